@@ -1,0 +1,11 @@
+// Local heap: the one allocator of the product code, so tests can make an allocation fail.
+#pragma once
+
+#include "win/base.h"
+
+#define LMEM_FIXED 0x0000
+#define LMEM_ZEROINIT 0x0040
+#define LPTR (LMEM_FIXED | LMEM_ZEROINIT)
+
+HLOCAL LocalAlloc(UINT flags, SIZE_T bytes);
+HLOCAL LocalFree(HLOCAL memory);

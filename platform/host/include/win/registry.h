@@ -1,0 +1,4 @@
+// Registry stand-in declarations: RegOpenKeyExW, RegEnumKeyExW, RegQueryValueExW, RegCloseKey.
+#pragma once
+
+#include "win/base.h"

@@ -1,0 +1,9 @@
+// Host stand-in for the Windows headers: only what the product code uses.
+#pragma once
+
+#include "win/base.h"
+#include "win/error.h"
+#include "win/memory.h"
+#include "win/wcs.h"
+#include "win/registry.h"
+#include "win/user.h"
