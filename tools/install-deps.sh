@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs the Debian packages a build needs, and only those that are missing.
+#   install-deps.sh host   - the host build (tavrino-scan)
+#   install-deps.sh test   - everything the test suite needs: host, win32 build, Wine, Xvfb
+set -euo pipefail
+
+host_packages=(cmake ninja-build g++ make)
+test_packages=("${host_packages[@]}" libgtest-dev libgmock-dev python3
+    g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 xvfb xauth icoutils)
+
+case "${1:-}" in
+host) wanted=("${host_packages[@]}") ;;
+test) wanted=("${test_packages[@]}") ;;
+*)
+    echo "usage: $0 host|test" >&2
+    exit 2
+    ;;
+esac
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    else
+        sudo "$@"
+    fi
+}
+
+missing=()
+for package in "${wanted[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+if printf '%s\n' "${missing[@]}" | grep -q ':i386$' &&
+    ! dpkg --print-foreign-architectures | grep -qx i386; then
+    as_root dpkg --add-architecture i386
+fi
+as_root apt-get update -q
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
