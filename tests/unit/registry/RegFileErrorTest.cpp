@@ -1,0 +1,118 @@
+#include "RegistryReading.h"
+
+#include "fake/RegFile.h"
+#include "fake/Registry.h"
+#include "support/CallSequence.h"
+
+#include <windows.h>
+
+namespace {
+
+struct ErrorCase {
+    const char* what;
+    std::string text;
+    int line;
+    const char* message;
+};
+
+void PrintTo(const ErrorCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class RegFileErrors : public StandInTest, public testing::WithParamInterface<ErrorCase> {};
+
+// Each file changes the registry before its fault: none of it may be applied.
+const std::string kGoodStart = "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\New]\n\"V\"=\"new\"\n"
+                               "[-HKEY_LOCAL_MACHINE\\Existing]\n"; // lines 1 to 5
+
+TEST_P(RegFileErrors, NamesFileAndLineAndLoadsNothing) {
+    fake::SetString(HKEY_LOCAL_MACHINE, u"Existing", u"V", u"old");
+    std::optional<fake::RegFileError> error = fake::LoadRegText(GetParam().text, "bad.reg");
+    ASSERT_TRUE(error);
+    EXPECT_EQ("bad.reg", error->file);
+    EXPECT_EQ(GetParam().line, error->line) << error->ToString();
+    EXPECT_EQ(GetParam().message, error->message);
+    EXPECT_EQ(NULL, OpenOrNull(HKEY_LOCAL_MACHINE, u"New"));
+    EXPECT_EQ(u"old", ReadString(HKEY_LOCAL_MACHINE, u"Existing", u"V"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, RegFileErrors,
+    testing::Values(
+        ErrorCase{"Empty", "", 1, "not a registry file: the header is missing or unknown"},
+        ErrorCase{"WrongHeader", "REGEDIT5\n[HKEY_LOCAL_MACHINE\\New]\n", 1,
+                  "not a registry file: the header is missing or unknown"},
+        ErrorCase{"HeaderNotFirst", "\nREGEDIT4\n[HKEY_LOCAL_MACHINE\\New]\n", 1,
+                  "not a registry file: the header is missing or unknown"},
+        ErrorCase{"Regedit4AsUtf16", std::string("\xFF\xFER\0E\0G\0E\0D\0I\0T\0\x34\0", 18), 1,
+                  "not a registry file: the header is missing or unknown"},
+        ErrorCase{"UnknownRoot", kGoodStart + "[HKEY_NOWHERE\\X]\n", 6,
+                  "unknown root key \"HKEY_NOWHERE\""},
+        ErrorCase{"EmptyKeyComponent", kGoodStart + "[HKEY_LOCAL_MACHINE\\A\\\\B]\n", 6,
+                  "empty key name in the path"},
+        ErrorCase{"TrailingBackslash", kGoodStart + "[HKEY_LOCAL_MACHINE\\A\\]\n", 6,
+                  "empty key name in the path"},
+        ErrorCase{"UnclosedKey", kGoodStart + "[HKEY_LOCAL_MACHINE\\A\n", 6,
+                  "key line without its closing ]"},
+        ErrorCase{"DeleteRoot", kGoodStart + "[-HKEY_LOCAL_MACHINE]\n", 6,
+                  "a root key cannot be deleted"},
+        ErrorCase{"ValueBeforeKey", "REGEDIT4\n\n\"V\"=\"x\"\n", 3, "value before any key"},
+        ErrorCase{"ValueUnderDeletedKey", kGoodStart + "\"V\"=\"x\"\n", 6,
+                  "value under a deleted key"},
+        ErrorCase{"NotAValue", kGoodStart + "[HKEY_LOCAL_MACHINE\\A]\nName=x\n", 7,
+                  "not a key, a value or a comment"},
+        ErrorCase{"NameWithoutQuote", kGoodStart + "[HKEY_LOCAL_MACHINE\\A]\n\"Name=\"x\n", 7,
+                  "malformed value name"},
+        ErrorCase{"NoEquals", kGoodStart + "[HKEY_LOCAL_MACHINE\\A]\n\"Name\" \"x\"\n", 7,
+                  "malformed value name"},
+        ErrorCase{"UnterminatedString", kGoodStart + "[HKEY_LOCAL_MACHINE\\A]\n\"N\"=\"x\n", 7,
+                  "string without its closing quote"},
+        ErrorCase{"EscapedLastQuote", kGoodStart + "[HKEY_LOCAL_MACHINE\\A]\n\"N\"=\"x\\\"\n", 7,
+                  "string without its closing quote"},
+        ErrorCase{"UnknownData", kGoodStart + "[HKEY_LOCAL_MACHINE\\A]\n\"N\"=qword:1\n", 7,
+                  "unknown kind of value data"},
+        ErrorCase{"LongDword", kGoodStart + "[HKEY_LOCAL_MACHINE\\A]\n\"N\"=dword:123456789\n", 7,
+                  "dword value is not 1 to 8 hex digits"},
+        ErrorCase{"BadDword", kGoodStart + "[HKEY_LOCAL_MACHINE\\A]\n\"N\"=dword:12x\n", 7,
+                  "dword value is not 1 to 8 hex digits"},
+        ErrorCase{"BadHexType", kGoodStart + "[HKEY_LOCAL_MACHINE\\A]\n\"N\"=hex(z):00\n", 7,
+                  "hex value type is not 1 to 8 hex digits"},
+        ErrorCase{"HexWithoutColon", kGoodStart + "[HKEY_LOCAL_MACHINE\\A]\n\"N\"=hex(7)00\n", 7,
+                  "hex value without its colon"},
+        ErrorCase{"BadHexByte", kGoodStart + "[HKEY_LOCAL_MACHINE\\A]\n\"N\"=hex:00,\\\n  0g\n", 8,
+                  "hex data is not a list of bytes"},
+        ErrorCase{"HexByteTooLong", kGoodStart + "[HKEY_LOCAL_MACHINE\\A]\n\"N\"=hex:100\n", 7,
+                  "hex data is not a list of bytes"},
+        ErrorCase{"EmptyHexItem", kGoodStart + "[HKEY_LOCAL_MACHINE\\A]\n\"N\"=hex:01,,02\n", 7,
+                  "hex data is not a list of bytes"},
+        ErrorCase{"TruncatedContinuation",
+                  kGoodStart + "[HKEY_LOCAL_MACHINE\\A]\n\"N\"=hex:00,\\\n  01,\\", 8,
+                  "hex data continued past the end of the file"}),
+    [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.what); });
+
+TEST(RegFileError, PrintsFileColonLineColonMessage) {
+    EXPECT_EQ("dev.reg:12: value before any key",
+              (fake::RegFileError{"dev.reg", 12, "value before any key"}).ToString());
+}
+
+class RegFileLoading : public StandInTest {};
+
+TEST_F(RegFileLoading, FileWithAFaultNamesItsPathAndLoadsNothing) {
+    const std::string path =
+        TAVRINO_SOURCE_DIR "/tests/unit/registry/fixtures/unterminated-string.reg";
+    std::optional<fake::RegFileError> error = fake::LoadRegFile(path);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(path + ":7: string without its closing quote", error->ToString());
+    EXPECT_EQ(NULL, OpenOrNull(HKEY_LOCAL_MACHINE, u"Drivers"));
+}
+
+TEST_F(RegFileLoading, FileThatCannotBeReadIsAnError) {
+    for (const std::string& path : {std::string(TAVRINO_SOURCE_DIR "/no-such-file.reg"),
+                                    std::string(TAVRINO_SOURCE_DIR "/tests")}) {
+        std::optional<fake::RegFileError> error = fake::LoadRegFile(path);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(path + ":0: cannot read the file", error->ToString());
+    }
+}
+
+} // namespace
