@@ -1,0 +1,11 @@
+#include "ports/PortList.h"
+#include "ports/RegistryPaths.h"
+
+LONG PortList::OpenActiveDriverKey(LPCWSTR subkeyName, HKEY* key) {
+    Text path;
+    if (!path.Assign(kActiveDriverPathPrefix) || !path.Append(subkeyName)) {
+        *key = NULL;
+        return ERROR_NOT_ENOUGH_MEMORY;
+    }
+    return RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.Get(), 0, KEY_READ, key);
+}

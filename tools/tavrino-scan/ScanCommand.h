@@ -1,0 +1,17 @@
+// tavrino-scan: which serial ports a device shows, from registry exports of it.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace scan {
+
+// 1: a file could not be loaded, or the list found no memory.
+enum ExitStatus { kScanned = 0, kFailed = 1, kUsageError = 2 };
+
+// The command line without the program's name. Loads the files in order into one fresh
+// registry, runs the port scan once and prints one line per port.
+int RunScanCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+} // namespace scan
