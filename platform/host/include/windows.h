@@ -4,6 +4,6 @@
 #include "win/base.h"
 #include "win/error.h"
 #include "win/memory.h"
-#include "win/wcs.h"
 #include "win/registry.h"
 #include "win/user.h"
+#include "win/wcs.h"

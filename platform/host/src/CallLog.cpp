@@ -54,7 +54,9 @@ std::optional<std::int64_t> Called(const char* function, std::vector<std::string
     return script->second.always;
 }
 
-const std::vector<Call>& Calls() { return TheState().calls; }
+const std::vector<Call>& Calls() {
+    return TheState().calls;
+}
 
 std::vector<std::string> CallStrings() {
     std::vector<std::string> strings;
@@ -114,8 +116,12 @@ std::string Hex(std::uint64_t value) {
     return out.str();
 }
 
-std::string Dec(std::int64_t value) { return std::to_string(value); }
+std::string Dec(std::int64_t value) {
+    return std::to_string(value);
+}
 
-std::string Pointer(const void* pointer) { return pointer ? "ptr" : "null"; }
+std::string Pointer(const void* pointer) {
+    return pointer ? "ptr" : "null";
+}
 
 } // namespace fake

@@ -1,6 +1,6 @@
 // LocalAlloc and LocalFree: real heap memory, logged, and failing when a test says so.
-#include "fake/CallLog.h"
 #include "fake/Memory.h"
+#include "fake/CallLog.h"
 
 #include <windows.h>
 
@@ -18,7 +18,8 @@ std::set<void*>& LiveBlocks() {
 } // namespace
 
 HLOCAL LocalAlloc(UINT flags, SIZE_T bytes) {
-    if (fake::Called("LocalAlloc", {fake::Hex(flags), fake::Dec(static_cast<std::int64_t>(bytes))})) {
+    if (fake::Called("LocalAlloc",
+                     {fake::Hex(flags), fake::Dec(static_cast<std::int64_t>(bytes))})) {
         return NULL;
     }
     void* block = std::malloc(bytes ? bytes : 1);
@@ -43,8 +44,12 @@ HLOCAL LocalFree(HLOCAL memory) {
 
 namespace fake {
 
-std::size_t LiveLocalAllocations() { return LiveBlocks().size(); }
+std::size_t LiveLocalAllocations() {
+    return LiveBlocks().size();
+}
 
-void FailLocalAlloc(int nth) { ScriptAnswer("LocalAlloc", nth, 0); }
+void FailLocalAlloc(int nth) {
+    ScriptAnswer("LocalAlloc", nth, 0);
+}
 
 } // namespace fake

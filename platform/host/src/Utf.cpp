@@ -51,15 +51,24 @@ std::string ToUtf8(const std::u16string& text) {
     return out;
 }
 
-std::string ToUtf8(const WCHAR* text) { return text ? ToUtf8(std::u16string(text)) : ""; }
+std::string ToUtf8(const WCHAR* text) {
+    return text ? ToUtf8(std::u16string(text)) : "";
+}
 
 std::u16string FromUtf8(const std::string& text) {
     std::u16string out;
     std::size_t i = 0;
     while (i < text.size()) {
         const unsigned char lead = static_cast<unsigned char>(text[i]);
-        int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
-        char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+        int length = lead < 0x80         ? 1
+                     : (lead >> 5) == 6  ? 2
+                     : (lead >> 4) == 14 ? 3
+                     : (lead >> 3) == 30 ? 4
+                                         : 0;
+        char32_t c = length == 1   ? lead
+                     : length == 2 ? lead & 0x1F
+                     : length == 3 ? lead & 0x0F
+                                   : lead & 0x07;
         bool wellFormed = length != 0 && i + length <= text.size();
         for (int k = 1; wellFormed && k < length; ++k) {
             const unsigned char next = static_cast<unsigned char>(text[i + k]);
