@@ -1,0 +1,23 @@
+// The driver's subcommands. Each takes the arguments after its name and returns the
+// driver's exit code (the reason of a failure is on standard error).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace driver {
+
+using Arguments = std::vector<std::wstring>;
+
+constexpr int kDone = 0;
+constexpr int kFailed = 1;
+constexpr int kBadArguments = 2;
+
+int WaitWindow(const Arguments& arguments);
+int List(const Arguments& arguments);
+int Send(const Arguments& arguments);
+int Post(const Arguments& arguments);
+int Run(const Arguments& arguments);
+int Screenshot(const Arguments& arguments);
+
+} // namespace driver

@@ -1,0 +1,20 @@
+// The texts a report-view list control shows, read from the process that owns it.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace driver {
+
+struct ListContents {
+    std::vector<std::wstring> columns;
+    std::vector<std::vector<std::wstring>> rows; // in display order, one cell per column
+};
+
+// Empty when the owning process cannot be opened or its memory cannot be used.
+std::optional<ListContents> ReadListControl(HWND list);
+
+} // namespace driver

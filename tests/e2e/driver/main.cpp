@@ -1,0 +1,58 @@
+// Drives and reads a program under test from outside its process, the way a person
+// would meet it: its windows, its list control, its messages, its exit code, the screen.
+
+#include "Commands.h"
+#include "Console.h"
+
+#include <cstddef>
+#include <string_view>
+
+namespace {
+
+struct Command {
+    const wchar_t* name;
+    const wchar_t* synopsis;
+    std::size_t minArguments;
+    std::size_t maxArguments;
+    int (*run)(const driver::Arguments&);
+};
+
+constexpr std::size_t kAny = static_cast<std::size_t>(-1);
+
+const Command kCommands[] = {
+    {L"wait-window", L"TITLE TIMEOUT_MS", 2, 2, driver::WaitWindow},
+    {L"list", L"TITLE CONTROL_ID", 2, 2, driver::List},
+    {L"send", L"TITLE MSG WPARAM LPARAM", 4, 4, driver::Send},
+    {L"post", L"TITLE MSG WPARAM LPARAM", 4, 4, driver::Post},
+    {L"run", L"PROGRAM [ARGUMENTS...]", 1, kAny, driver::Run},
+    {L"screenshot", L"FILE.png", 1, 1, driver::Screenshot},
+};
+
+int Usage() {
+    e2e::PrintErrorLine(L"usage:");
+    for (const Command& command : kCommands) {
+        e2e::PrintErrorLine(std::wstring(L"  tavrino-driver ") + command.name + L" " +
+                            command.synopsis);
+    }
+    return driver::kBadArguments;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc < 2) {
+        return Usage();
+    }
+    const std::wstring_view name = argv[1];
+    const driver::Arguments arguments(argv + 2, argv + argc);
+    for (const Command& command : kCommands) {
+        if (name != command.name) {
+            continue;
+        }
+        if (arguments.size() < command.minArguments || arguments.size() > command.maxArguments) {
+            return Usage();
+        }
+        return command.run(arguments);
+    }
+    return Usage();
+}

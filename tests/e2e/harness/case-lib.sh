@@ -1,0 +1,77 @@
+# Steps the cases are written in. Sourced by run-case.sh and case-body.sh; the paths come
+# from the build's environment file, CASE_WORK is the case's own folder.
+
+# The Windows path of a file of this machine: Wine shows the root as drive Z.
+winpath() {
+    local path
+    path="$(realpath -m "$1")"
+    printf 'Z:%s' "${path//\//\\}"
+}
+
+# Our test tools and the program under test, run under Wine.
+driver() { wine "$TAVRINO_DRIVER" "$@"; }
+probe() { wine "$TAVRINO_PROBE" "$@"; }
+
+require_tool() { # tool debian-package
+    if ! command -v "$1" >/dev/null 2>&1; then
+        echo "error: $1 is not installed (Debian package $2)" >&2
+        exit 1
+    fi
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+import_registry() { # file.reg
+    wine reg import "$(winpath "$1")" >"$CASE_WORK/reg-import.log" 2>&1 ||
+        fail "reg import of $1: $(cat "$CASE_WORK/reg-import.log")"
+}
+
+# Starts `driver run PROGRAM ARGS...` in the background. finish_program NAME waits for it
+# (in the case's own shell, not in a $(...) subshell), exit_line NAME prints its exit line.
+declare -A background_pids=()
+start_program() { # name program [arguments...]
+    local name="$1"
+    shift
+    driver run "$@" >"$CASE_WORK/$name.out" 2>"$CASE_WORK/$name.err" &
+    background_pids[$name]=$!
+}
+finish_program() { # name
+    wait "${background_pids[$1]}" || fail "driver run for $1: $(cat "$CASE_WORK/$1.err")"
+}
+exit_line() { cat "$CASE_WORK/$1.out"; }
+
+expect_equal() { # what expected actual
+    if [[ "$2" != "$3" ]]; then
+        fail "$1: expected '$2', got '$3'"
+    fi
+}
+
+# Compares a tool's output with an expected file line by line. In the expected file,
+# lines starting with # and empty lines are skipped, and a line starting with ~ is an
+# extended regular expression that the whole actual line must match.
+expect_lines() { # expected-file actual-file
+    local report
+    if ! report="$(awk -v actualFile="$2" '
+        /^#/ || /^$/ { next }
+        { expected[++count] = $0 }
+        END {
+            while ((getline line < actualFile) > 0) actual[++lines] = line
+            bad = 0
+            for (i = 1; i <= (count > lines ? count : lines); i++) {
+                want = expected[i]; got = actual[i]
+                ok = substr(want, 1, 1) == "~" ? got ~ ("^" substr(want, 2) "$") : got == want
+                if (i > count || i > lines || !ok) {
+                    printf "line %d\n  expected: %s\n  actual:   %s\n", i,
+                        (i > count ? "(nothing)" : want), (i > lines ? "(nothing)" : got)
+                    if (++bad == 10) break
+                }
+            }
+            exit (bad > 0)
+        }' "$1")"; then
+        echo "$report" >&2
+        fail "$(basename "$2") differs from $(basename "$1") (first differences above)"
+    fi
+}

@@ -1,0 +1,21 @@
+# Sourced by the harness scripts: the build's paths and the Wine settings every run shares.
+# $1 is the environment file the build wrote (paths of the programs under test and tools).
+
+set -euo pipefail
+
+set -a
+# shellcheck source=/dev/null
+source "$1"
+set +a
+
+export WINEARCH=win32
+export WINEDEBUG=-all
+# No Mono or Gecko install prompts, and no desktop menu entries written by Wine.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# Never the user's display or prefix: each run sets its own.
+unset DISPLAY WAYLAND_DISPLAY WINEPREFIX
+
+PRISTINE_PREFIX="$TAVRINO_E2E_WORK/pristine-prefix"
+
+# The steps the cases are written in, require_tool among them.
+source "$(dirname "${BASH_SOURCE[0]}")/case-lib.sh"

@@ -1,0 +1,42 @@
+// Loads a program file as data and reports what the platform makes of its resources:
+// the dialogs it creates from the templates, the strings it loads, the raw data, icons,
+// accelerators and version block it reads.
+
+#include "Console.h"
+#include "Report.h"
+
+#include <commctrl.h>
+
+namespace probe {
+
+void Line(std::wstring_view text) {
+    e2e::PrintLine(text);
+}
+
+} // namespace probe
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc != 2) {
+        e2e::PrintErrorLine(L"usage: tavrino-probe PROGRAM.exe");
+        return 2;
+    }
+    const std::wstring path = argv[1];
+    HMODULE program = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (program == nullptr) {
+        e2e::PrintErrorLine(L"cannot load " + path + L" as data, error " +
+                            std::to_wstring(GetLastError()));
+        return 1;
+    }
+    // The main dialog's list control is a common control: its class must exist first.
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES};
+    InitCommonControlsEx(&controls);
+
+    probe::ReportDialogs(program);
+    probe::ReportStrings(program);
+    probe::ReportRawData(program);
+    probe::ReportIcons(program);
+    probe::ReportAccelerators(program);
+    probe::ReportVersion(path);
+    FreeLibrary(program);
+    return 0;
+}
