@@ -6,7 +6,7 @@ set -euo pipefail
 
 host_packages=(cmake ninja-build g++ make)
 test_packages=("${host_packages[@]}" libgtest-dev libgmock-dev python3
-    g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 xvfb xauth icoutils)
+    g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-i686-dev llvm wine wine32:i386 xvfb xauth)
 
 case "${1:-}" in
 host) wanted=("${host_packages[@]}") ;;
