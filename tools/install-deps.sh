@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a build needs, and only those that are missing.
 #   install-deps.sh host   - the host build (tavrino-scan)
-#   install-deps.sh test   - everything the test suite needs: host, win32 build, Wine, Xvfb
+#   install-deps.sh test   - everything the test suite needs: host, win32 build, Wine, Xvfb,
+#                            clang's fuzzer
+#   install-deps.sh bench  - the host build and Google Benchmark
 set -euo pipefail
 
 host_packages=(cmake ninja-build g++ make)
 test_packages=("${host_packages[@]}" libgtest-dev libgmock-dev python3
-    g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-i686-dev llvm wine wine32:i386 xvfb xauth)
+    g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-i686-dev llvm wine wine32:i386 xvfb xauth
+    clang libclang-rt-14-dev)
+bench_packages=("${host_packages[@]}" libbenchmark-dev)
 
 case "${1:-}" in
 host) wanted=("${host_packages[@]}") ;;
 test) wanted=("${test_packages[@]}") ;;
+bench) wanted=("${bench_packages[@]}") ;;
 *)
-    echo "usage: $0 host|test" >&2
+    echo "usage: $0 host|test|bench" >&2
     exit 2
     ;;
 esac

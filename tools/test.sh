@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the host and the win32 trees and runs every test: unit and resource tests on the
-# host, end-to-end tests of the win32 program under Wine.
+# Builds the host, fuzz and win32 trees and runs every test: unit and resource tests on the
+# host, bounded fuzzing runs, end-to-end tests of the win32 program under Wine.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,11 +11,15 @@ jobs=$(nproc)
 
 cmake -S "$root" -B "$build/host" -G Ninja -DCMAKE_BUILD_TYPE=Debug
 cmake --build "$build/host" -j "$jobs"
+CC=clang CXX=clang++ cmake -S "$root" -B "$build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTAVRINO_TESTS=OFF -DTAVRINO_FUZZ=ON
+cmake --build "$build/fuzz" -j "$jobs"
 cmake -S "$root" -B "$build/win32" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake"
 cmake --build "$build/win32" -j "$jobs"
 
 status=0
 ctest --test-dir "$build/host" --output-on-failure -j "$jobs" || status=1
+ctest --test-dir "$build/fuzz" --output-on-failure -j "$jobs" || status=1
 ctest --test-dir "$build/win32" --output-on-failure -j "$jobs" || status=1
 exit $status
