@@ -82,10 +82,13 @@ TEST_F(ScanCommandTest, TableOrderIsByPortNameIgnoringCaseEqualNamesAsFound) {
     EXPECT_EQ(Scan({file, "--table"}).out, table.out);
 }
 
+// As the list control under Wine orders them: hyphens and apostrophes count last.
 TEST(TableOrderTest, PunctuationBeforeDigitsBeforeLettersAndCaseIgnored) {
     const std::vector<std::pair<std::u16string, std::u16string>> ascending = {
-        {u"COM1:", u"COM10:"}, {u"COM10:", u"COM2:"}, {u"com1:", u"COM2:"},    {u"COM", u"COM1:"},
-        {u"COM9:", u"COMA:"},  {u"COM_:", u"COM0:"},  {u"COM:", u"COM\u00c4:"}};
+        {u"COM1:", u"COM10:"},    {u"COM10:", u"COM2:"}, {u"com1:", u"COM2:"},
+        {u"COM", u"COM1:"},       {u"COM9:", u"COMA:"},  {u"COM_:", u"COM0:"},
+        {u"COM:", u"COM\u00c4:"}, {u"COM1", u"COM-1:"},  {u"COM1:", u"COM-1:"},
+        {u"COM-1:", u"COM10:"},   {u"COM'2", u"COM3"}};
     for (const auto& [lower, higher] : ascending) {
         EXPECT_TRUE(scan::ComesBeforeInTable(lower.c_str(), higher.c_str()))
             << fake::ToUtf8(lower) << " < " << fake::ToUtf8(higher);
