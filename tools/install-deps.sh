@@ -44,4 +44,4 @@ if printf '%s\n' "${missing[@]}" | grep -q ':i386$' &&
     as_root dpkg --add-architecture i386
 fi
 as_root apt-get update -q
-as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
