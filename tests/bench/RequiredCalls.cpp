@@ -1,5 +1,7 @@
 #include "RequiredCalls.h"
 
+#include "model/SerialName.h"
+
 #include <windows.h>
 
 #include <optional>
@@ -74,7 +76,7 @@ private:
             return;
         }
         const std::optional<std::u16string> portName = Read(key, u"Name");
-        if (portName && IsComName(*portName)) {
+        if (portName && BeginsWithCom(*portName)) {
             if (const std::optional<std::u16string> driverPath = Read(key, u"Key")) {
                 if (HKEY driver = Open(*driverPath)) {
                     Read(driver, u"FriendlyName");
@@ -91,19 +93,6 @@ private:
             Read(key, u"Port");
             Close(key);
         }
-    }
-
-    static bool IsComName(const std::u16string& name) {
-        if (name.size() < 3) {
-            return false;
-        }
-        for (std::size_t i = 0; i < 3; ++i) {
-            const char16_t unit = name[i] >= u'a' && name[i] <= u'z' ? name[i] - 0x20 : name[i];
-            if (unit != u"COM"[i]) {
-                return false;
-            }
-        }
-        return true;
     }
 
     RegistryCalls calls_;

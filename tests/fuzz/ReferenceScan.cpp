@@ -96,16 +96,3 @@ PortRows ReferenceScan() {
     }
     return rows;
 }
-
-bool BeginsWithCom(const std::u16string& name) {
-    if (name.size() < 3) {
-        return false;
-    }
-    for (std::size_t i = 0; i < 3; ++i) {
-        const char16_t unit = name[i] >= u'a' && name[i] <= u'z' ? name[i] - 0x20 : name[i];
-        if (unit != u"COM"[i]) {
-            return false;
-        }
-    }
-    return true;
-}

@@ -2,6 +2,8 @@
 // registry functions with the scan's own rules. Used before any failure is scripted.
 #pragma once
 
+#include "model/SerialName.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +12,3 @@
 using PortRows = std::vector<std::pair<std::u16string, std::u16string>>;
 
 PortRows ReferenceScan();
-
-// The first three units are C, O and M, each in either case.
-bool BeginsWithCom(const std::u16string& name);

@@ -55,8 +55,10 @@ int WaitWindow(const Arguments& arguments) {
     return kFailed;
 }
 
-// Prints the message's result as a signed decimal number.
-int Send(const Arguments& arguments) {
+namespace {
+
+// Parses TITLE MSG WPARAM LPARAM, finds the window and hands both to deliver.
+template <typename Deliver> int DeliverMessage(const Arguments& arguments, Deliver deliver) {
     const auto message = ParseMessage(arguments);
     if (!message) {
         return kBadArguments;
@@ -65,25 +67,29 @@ int Send(const Arguments& arguments) {
     if (window == nullptr) {
         return kFailed;
     }
-    const LRESULT result = SendMessageW(window, message->id, message->wParam, message->lParam);
-    e2e::PrintLine(std::to_wstring(result));
-    return kDone;
+    return deliver(window, *message);
+}
+
+} // namespace
+
+// Prints the message's result as a signed decimal number.
+int Send(const Arguments& arguments) {
+    return DeliverMessage(arguments, [](HWND window, const Message& message) {
+        const LRESULT result = SendMessageW(window, message.id, message.wParam, message.lParam);
+        e2e::PrintLine(std::to_wstring(result));
+        return kDone;
+    });
 }
 
 int Post(const Arguments& arguments) {
-    const auto message = ParseMessage(arguments);
-    if (!message) {
-        return kBadArguments;
-    }
-    HWND window = FindWindowTitled(arguments[0]);
-    if (window == nullptr) {
-        return kFailed;
-    }
-    if (!PostMessageW(window, message->id, message->wParam, message->lParam)) {
-        e2e::PrintErrorLine(L"PostMessageW failed with error " + std::to_wstring(GetLastError()));
-        return kFailed;
-    }
-    return kDone;
+    return DeliverMessage(arguments, [](HWND window, const Message& message) {
+        if (!PostMessageW(window, message.id, message.wParam, message.lParam)) {
+            e2e::PrintErrorLine(L"PostMessageW failed with error " +
+                                std::to_wstring(GetLastError()));
+            return kFailed;
+        }
+        return kDone;
+    });
 }
 
 } // namespace driver
