@@ -1,5 +1,7 @@
 #include "app/Dialog.h"
 
+#include "ports/PortListFailure.h"
+
 namespace {
 
 // The object whose window the platform is making, until that window's first message takes
@@ -68,17 +70,24 @@ INT_PTR Dialog::RunModalFromTemplate(HINSTANCE module, const DLGTEMPLATE* dialog
     return code;
 }
 
+// The window system calls this procedure: no exception may unwind through its frames. A
+// failure of the port list ends the process with the failure's code, as if nothing had
+// caught it.
 INT_PTR CALLBACK Dialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    Dialog* dialog = BoundDialog(window);
-    if (!dialog) {
-        dialog = dialogBeingCreated;
+    try {
+        Dialog* dialog = BoundDialog(window);
         if (!dialog) {
-            return FALSE;
+            dialog = dialogBeingCreated;
+            if (!dialog) {
+                return FALSE;
+            }
+            dialogBeingCreated = NULL;
+            dialog->Bind(window);
         }
-        dialogBeingCreated = NULL;
-        dialog->Bind(window);
+        return dialog->Dispatch(window, message, wParam, lParam);
+    } catch (const PortListFailure& failure) {
+        ExitProcess(static_cast<UINT>(failure.Code()));
     }
-    return dialog->Dispatch(window, message, wParam, lParam);
 }
 
 void Dialog::Bind(HWND window) {

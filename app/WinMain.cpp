@@ -1,8 +1,36 @@
-#include <windows.h>
+#include "app/Application.h"
+#include "app/ProgramModule.h"
+#include "app/RunApplication.h"
+#include "app/SingleInstance.h"
 
-// Placeholder until the start-up takes over this entry point with the single-instance
-// test, the main window and the message loop. It creates no window, so it ends as a start
-// whose main window could not be made: with exit code 0.
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
-    return 0;
+#include <aygshell.h>
+#include <commctrl.h>
+#include <objbase.h>
+
+namespace {
+
+void InitialisePlatform() {
+    CoInitializeEx(NULL, COINIT_MULTITHREADED);
+    INITCOMMONCONTROLSEX controls;
+    controls.dwSize = sizeof controls;
+    controls.dwICC = ICC_DATE_CLASSES;
+    InitCommonControlsEx(&controls);
+    SHInitExtraControls();
+}
+
+} // namespace
+
+// A second start, or a start that cannot make its mutex, ends before anything is set up.
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR commandLine, int showCommand) {
+    SetProgramModule(instance);
+    const HRESULT running = ActivateRunningInstance(instance, commandLine);
+    if (FAILED(running) || running == S_FALSE) {
+        return running;
+    }
+    InitialisePlatform();
+    TheApplication().Init();
+    const int code = RunApplication(commandLine, showCommand);
+    TheApplication().Term();
+    CoUninitialize();
+    return code;
 }

@@ -3,6 +3,8 @@
 
 #include "win/base.h"
 #include "win/error.h"
+#include "win/gdi.h"
+#include "win/kernel.h"
 #include "win/memory.h"
 #include "win/registry.h"
 #include "win/user.h"

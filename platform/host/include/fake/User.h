@@ -43,4 +43,19 @@ struct WindowMessage {
 void ScriptDialogCreation(HWND window, const std::vector<WindowMessage>& messages,
                           INT_PTR modalResult = 0);
 
+// The window tree that GetWindow walks: the parent's children in the platform's order.
+// IsWindow confirms every window but null and those that DestroyWindow destroyed.
+void SetChildren(HWND parent, const std::vector<HWND>& children);
+// GetWindowRect answers this screen rectangle; MapWindowPoints from the screen to the window
+// subtracts its client area's screen origin.
+void SetWindowRect(HWND window, const RECT& rect);
+void SetClientOrigin(HWND window, POINT origin);
+// GetWindowTextW copies this; GetDlgCtrlID answers this id (default 0).
+void SetWindowText(HWND window, const std::u16string& text);
+void SetControlId(HWND control, int id);
+
+// SendMessageW logs the list control's records and the hand-over record field by field.
+// Without a script it answers 0, but for LVM_INSERTITEMW the index that was asked for.
+std::string SentRecord(UINT message, LPARAM lParam);
+
 } // namespace fake

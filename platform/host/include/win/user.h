@@ -2,11 +2,7 @@
 #pragma once
 
 #include "win/base.h"
-
-typedef struct tagPOINT {
-    LONG x;
-    LONG y;
-} POINT;
+#include "win/gdi.h"
 
 typedef struct tagMSG {
     HWND hwnd;
@@ -18,13 +14,17 @@ typedef struct tagMSG {
 } MSG, *LPMSG;
 
 #define WM_DESTROY 0x0002
+#define WM_ACTIVATE 0x0006
 #define WM_PAINT 0x000F
+#define WM_CLOSE 0x0010
 #define WM_QUIT 0x0012
+#define WM_SETTINGCHANGE 0x001A
 #define WM_VKEYTOITEM 0x002E
 #define WM_CHARTOITEM 0x002F
 #define WM_SETFONT 0x0030
 #define WM_QUERYDRAGICON 0x0037
 #define WM_COMPAREITEM 0x0039
+#define WM_COPYDATA 0x004A
 #define WM_NCDESTROY 0x0082
 #define WM_INITDIALOG 0x0110
 #define WM_COMMAND 0x0111
@@ -36,6 +36,17 @@ typedef struct tagMSG {
 #define WM_CTLCOLORSCROLLBAR 0x0137
 #define WM_CTLCOLORSTATIC 0x0138
 #define WM_MOUSEMOVE 0x0200
+#define WM_HIBERNATE 0x03FF
+
+#define IDOK 1
+#define IDCANCEL 2
+
+#define GW_HWNDNEXT 2
+#define GW_CHILD 5
+
+#define SW_HIDE 0
+#define SW_SHOWNORMAL 1
+#define SW_SHOW 5
 
 #define PM_NOREMOVE 0x0000
 
@@ -65,6 +76,29 @@ INT_PTR DialogBoxIndirectParamW(HINSTANCE module, const DLGTEMPLATE* dialogTempl
                                 DLGPROC procedure, LPARAM parameter);
 
 DWORD GetCurrentThreadId();
+
+typedef struct tagCOPYDATASTRUCT {
+    ULONG_PTR dwData;
+    DWORD cbData;
+    LPVOID lpData;
+} COPYDATASTRUCT, *PCOPYDATASTRUCT;
+
+LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+BOOL IsDialogMessageW(HWND dialog, LPMSG message);
+BOOL EndDialog(HWND dialog, INT_PTR result);
+BOOL DestroyWindow(HWND window);
+BOOL ShowWindow(HWND window, int command);
+BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
+BOOL SetForegroundWindow(HWND window);
+HWND GetActiveWindow();
+HWND FindWindowW(LPCWSTR className, LPCWSTR windowName);
+HWND GetDlgItem(HWND dialog, int id);
+int GetDlgCtrlID(HWND control);
+int GetWindowTextW(HWND window, LPWSTR buffer, int maxCount);
+HWND GetWindow(HWND window, UINT relation);
+BOOL IsWindow(HWND window);
+BOOL GetWindowRect(HWND window, LPRECT rect);
+int MapWindowPoints(HWND from, HWND to, POINT* points, UINT count);
 
 // Opaque to its users; the stand-in only records what is done with it.
 typedef struct tagCRITICAL_SECTION {
