@@ -3,6 +3,7 @@
 #   install-deps.sh host   - the host build (tavrino-scan)
 #   install-deps.sh test   - everything the test suite needs: host, win32 build, Wine, Xvfb,
 #                            clang's fuzzer
+#   install-deps.sh run    - the win32 build, Wine and Xvfb, to run the program
 #   install-deps.sh bench  - the host build and Google Benchmark
 set -euo pipefail
 
@@ -10,14 +11,17 @@ host_packages=(cmake ninja-build g++ make)
 test_packages=("${host_packages[@]}" libgtest-dev libgmock-dev python3
     g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-i686-dev llvm wine wine32:i386 xvfb xauth
     clang libclang-rt-14-dev)
+run_packages=("${host_packages[@]}" python3 g++-mingw-w64-i686 binutils-mingw-w64-i686
+    mingw-w64-i686-dev wine wine32:i386 xvfb xauth)
 bench_packages=("${host_packages[@]}" libbenchmark-dev)
 
 case "${1:-}" in
 host) wanted=("${host_packages[@]}") ;;
 test) wanted=("${test_packages[@]}") ;;
+run) wanted=("${run_packages[@]}") ;;
 bench) wanted=("${bench_packages[@]}") ;;
 *)
-    echo "usage: $0 host|test|bench" >&2
+    echo "usage: $0 host|test|run|bench" >&2
     exit 2
     ;;
 esac

@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
-# Builds tavrino-scan and shows the serial ports of a device registry export
-# (by default the sample device that the project ships).
+# Builds Tavrino for Win32 and starts it under Wine on a screen the size of a Pocket PC's,
+# with a device registry imported from registry exports (by default the sample device that
+# the project ships). Every run gets a fresh private Wine prefix under the build folder.
+#   run.sh [FILE.reg...]
+# With a display the window opens for you to use; without one it runs on a virtual display,
+# saves a screenshot, prints the table, closes the window with Done. Both print the exit code.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TAVRINO_BUILD:-$root/build}
-
-"$root/tools/install-deps.sh" host >&2
-cmake -S "$root" -B "$build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DTAVRINO_SANITIZE=OFF -DTAVRINO_TESTS=OFF >&2
-cmake --build "$build/release" --target tavrino-scan >&2
-
 if [ $# -eq 0 ]; then
-    set -- --table "$root/tests/fixtures/sample-device.reg"
+    set -- "$root/tests/fixtures/sample-device.reg"
 fi
-exec "$build/release/tools/tavrino-scan/tavrino-scan" "$@"
+for file in "$@"; do
+    [ -f "$file" ] || { echo "run.sh: no such registry export: $file" >&2; exit 2; }
+done
+
+"$root/tools/install-deps.sh" run >&2
+cmake -S "$root" -B "$build/win32" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >&2
+cmake --build "$build/win32" --target tavrino tavrino-driver >&2
+
+exec bash "$root/tools/run-under-wine.sh" "$build" "$@"

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The second half of run.sh: a fresh private prefix with a Pocket PC sized virtual desktop,
+# the registry exports imported, and Tavrino started on the user's display or a virtual one.
+#   run-under-wine.sh BUILD_FOLDER FILE.reg...
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$1"
+shift
+user_display="${DISPLAY:-}"
+source "$root/tests/e2e/harness/environment.sh" "$build/win32/tests/e2e/e2e-environment.sh"
+
+readonly title="Tavrino"
+readonly screen_size="240x320"
+readonly screenshot="$build/tavrino-main-window.png"
+work="$build/run"
+
+meaning() { # exit code in hexadecimal
+    case "$1" in
+    0x00000001) echo "closed with Done or OK (or a running instance was brought to the front)" ;;
+    0x00000002) echo "closed with Cancel or by the close message" ;;
+    0x00000000) echo "the main window could not be created" ;;
+    0x80070057) echo "the name \"Tavrino\" belongs to a system object that is not a mutex" ;;
+    0x80004005) echo "no application name, or the single-instance mutex could not be made" ;;
+    0x8007000E) echo "out of memory while reading the ports" ;;
+    *) echo "not a code Tavrino ends with" ;;
+    esac
+}
+
+report_exit() { # the driver's exit line: "exit 0x00000001 1"
+    local code
+    code="$(awk '{print $2}' <<<"$1")"
+    echo "Tavrino ended with exit code $code: $(meaning "$code")"
+}
+
+bash "$root/tests/e2e/harness/make-prefix.sh" "$build/win32/tests/e2e/e2e-environment.sh" >&2
+rm -rf "$work"
+mkdir -p "$work/home"
+export HOME="$work/home"
+cp -a "$PRISTINE_PREFIX" "$work/prefix"
+export WINEPREFIX="$work/prefix"
+
+xvfb_pid=""
+finish() {
+    wineserver -k 2>/dev/null || true
+    if [[ -n $xvfb_pid ]]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+}
+trap finish EXIT
+
+if [[ -n $user_display ]]; then
+    export DISPLAY="$user_display"
+else
+    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [[ -s "$work/display" ]] && break
+        sleep 0.1
+    done
+    [[ -s "$work/display" ]] || fail "Xvfb did not start, see $work/xvfb.log"
+    export DISPLAY=":$(head -n 1 "$work/display")"
+fi
+
+wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Tavrino /f >/dev/null
+wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Tavrino /d "$screen_size" /f >/dev/null
+for file in "$@"; do
+    wine reg import "$(winpath "$file")" >"$work/reg-import.log" 2>&1 ||
+        fail "cannot import $file: $(cat "$work/reg-import.log")"
+done
+
+if [[ -n $user_display ]]; then
+    echo "Tavrino is open in a $screen_size window; close it with Done or Cancel."
+    report_exit "$(driver run "$(winpath "$TAVRINO_EXE")")"
+    exit 0
+fi
+
+driver run "$(winpath "$TAVRINO_EXE")" >"$work/exit.txt" &
+program=$!
+driver wait-window "$title" 30000
+echo "Ports of the main window's table (Port, Description):"
+driver list "$title" 1000 | tr -d '\r' | tail -n +2 | sed 's/^/  /'
+driver screenshot "$(winpath "$screenshot")"
+echo "Screenshot: $screenshot"
+driver post "$title" 0x0111 1 0 # the Done button's command
+wait "$program"
+report_exit "$(tr -d '\r' <"$work/exit.txt")"
