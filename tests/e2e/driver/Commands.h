@@ -19,5 +19,13 @@ int Send(const Arguments& arguments);
 int Post(const Arguments& arguments);
 int Run(const Arguments& arguments);
 int Screenshot(const Arguments& arguments);
+int Columns(const Arguments& arguments);
+int Hold(const Arguments& arguments);
+int Rect(const Arguments& arguments);
+int ChildRects(const Arguments& arguments);
+int WaitGone(const Arguments& arguments);
+int CopyData(const Arguments& arguments);
+int Activate(const Arguments& arguments);
+int WaitForeground(const Arguments& arguments);
 
 } // namespace driver

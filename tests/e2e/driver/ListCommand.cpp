@@ -1,9 +1,8 @@
 // list: the column headers, then one line per row, cells separated by tabs.
 
-#include "Arguments.h"
 #include "Commands.h"
 #include "Console.h"
-#include "ListReader.h"
+#include "ListLookup.h"
 
 namespace driver {
 
@@ -23,27 +22,17 @@ std::wstring TabSeparated(const std::vector<std::wstring>& cells) {
 } // namespace
 
 int List(const Arguments& arguments) {
-    const auto controlId = ParseNumber(arguments[1]);
-    if (!controlId) {
-        return kBadArguments;
+    ListContents contents;
+    const int status = ReadListOfWindow(arguments[0], arguments[1], contents);
+    if (status != kDone) {
+        return status;
     }
-    HWND window = FindWindowTitled(arguments[0]);
-    if (window == nullptr) {
-        return kFailed;
+    std::vector<std::wstring> headers;
+    for (const ListColumn& column : contents.columns) {
+        headers.push_back(column.text);
     }
-    HWND list = GetDlgItem(window, static_cast<int>(*controlId));
-    if (list == nullptr) {
-        e2e::PrintErrorLine(L"the window has no control " + arguments[1]);
-        return kFailed;
-    }
-    const auto contents = ReadListControl(list);
-    if (!contents) {
-        e2e::PrintErrorLine(L"cannot read the list control across processes, error " +
-                            std::to_wstring(GetLastError()));
-        return kFailed;
-    }
-    e2e::PrintLine(TabSeparated(contents->columns));
-    for (const auto& row : contents->rows) {
+    e2e::PrintLine(TabSeparated(headers));
+    for (const auto& row : contents.rows) {
         e2e::PrintLine(TabSeparated(row));
     }
     return kDone;

@@ -22,9 +22,9 @@ class ListCursor {
 public:
     ListCursor(HWND list, RemoteMemory& memory) : list_(list), memory_(memory) {}
 
-    std::optional<std::wstring> Column(int column) {
+    std::optional<ListColumn> Column(int column) {
         LVCOLUMNW request = {};
-        request.mask = LVCF_TEXT;
+        request.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
         request.pszText = static_cast<LPWSTR>(memory_.At(kTextOffset));
         request.cchTextMax = kTextCapacity;
         if (!ClearText() || !memory_.Write(0, &request, sizeof request)) {
@@ -33,7 +33,12 @@ public:
         if (!SendMessageW(list_, LVM_GETCOLUMNW, column, reinterpret_cast<LPARAM>(memory_.At(0)))) {
             return std::nullopt;
         }
-        return ReadText(kTextCapacity - 1);
+        LVCOLUMNW answer = {};
+        auto text = ReadText(kTextCapacity - 1);
+        if (!text || !memory_.Read(0, &answer, sizeof answer)) {
+            return std::nullopt;
+        }
+        return ListColumn{*text, answer.cx, answer.fmt};
     }
 
     std::optional<std::wstring> Cell(int row, int column) {
@@ -104,11 +109,11 @@ std::optional<ListContents> ReadListControl(HWND list) {
     ListContents contents;
     const int columns = ColumnCount(list);
     for (int column = 0; column < columns; ++column) {
-        auto text = cursor.Column(column);
-        if (!text) {
+        auto definition = cursor.Column(column);
+        if (!definition) {
             return std::nullopt;
         }
-        contents.columns.push_back(*text);
+        contents.columns.push_back(*definition);
     }
     const int rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
     for (int row = 0; row < rows; ++row) {

@@ -9,8 +9,14 @@
 
 namespace driver {
 
+struct ListColumn {
+    std::wstring text;
+    int width;  // pixels
+    int format; // LVCFMT_ flags
+};
+
 struct ListContents {
-    std::vector<std::wstring> columns;
+    std::vector<ListColumn> columns;
     std::vector<std::vector<std::wstring>> rows; // in display order, one cell per column
 };
 

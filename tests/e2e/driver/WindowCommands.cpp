@@ -3,14 +3,13 @@
 #include "Arguments.h"
 #include "Commands.h"
 #include "Console.h"
+#include "Polling.h"
 
 #include <string>
 
 namespace driver {
 
 namespace {
-
-constexpr DWORD kPollMilliseconds = 50;
 
 struct Message {
     UINT id;
@@ -39,16 +38,12 @@ int WaitWindow(const Arguments& arguments) {
     if (!timeout) {
         return kBadArguments;
     }
-    const DWORD start = GetTickCount();
-    for (;;) {
+    const bool shown = PollUntil(*timeout, [&title] {
         HWND window = FindWindowW(nullptr, title.c_str());
-        if (window != nullptr && IsWindowVisible(window)) {
-            return kDone;
-        }
-        if (GetTickCount() - start >= *timeout) {
-            break;
-        }
-        Sleep(kPollMilliseconds);
+        return window != nullptr && IsWindowVisible(window);
+    });
+    if (shown) {
+        return kDone;
     }
     e2e::PrintErrorLine(L"no visible window titled \"" + title + L"\" after " + arguments[1] +
                         L" ms");

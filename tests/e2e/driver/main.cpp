@@ -1,5 +1,6 @@
 // Drives and reads a program under test from outside its process, the way a person
-// would meet it: its windows, its list control, its messages, its exit code, the screen.
+// would meet it: its windows and where they are, its list control, its messages, its exit
+// code, the screen, and the named objects and windows another instance would meet.
 
 #include "Commands.h"
 #include "Console.h"
@@ -26,6 +27,14 @@ const Command kCommands[] = {
     {L"post", L"TITLE MSG WPARAM LPARAM", 4, 4, driver::Post},
     {L"run", L"PROGRAM [ARGUMENTS...]", 1, kAny, driver::Run},
     {L"screenshot", L"FILE.png", 1, 1, driver::Screenshot},
+    {L"columns", L"TITLE CONTROL_ID", 2, 2, driver::Columns},
+    {L"hold", L"mutex|event NAME MILLISECONDS", 3, 3, driver::Hold},
+    {L"rect", L"TITLE [CHILD_TEXT]", 1, 2, driver::Rect},
+    {L"child-rects", L"TITLE", 1, 1, driver::ChildRects},
+    {L"wait-gone", L"TITLE TIMEOUT_MS", 2, 2, driver::WaitGone},
+    {L"copydata", L"TITLE TEXT [DWDATA [CBDATA]]", 2, 4, driver::CopyData},
+    {L"activate", L"TITLE", 1, 1, driver::Activate},
+    {L"wait-foreground", L"TITLE TIMEOUT_MS", 2, 2, driver::WaitForeground},
 };
 
 int Usage() {

@@ -49,6 +49,14 @@ expect_equal() { # what expected actual
     fi
 }
 
+# Runs a command and compares its exit status; its standard error is left in stderr.txt.
+expect_status() { # what expected-status command...
+    local what="$1" expected="$2" status=0
+    shift 2
+    "$@" >/dev/null 2>"$CASE_WORK/stderr.txt" || status=$?
+    expect_equal "$what" "$expected" "$status"
+}
+
 # Compares a tool's output with an expected file line by line. In the expected file,
 # lines starting with # and empty lines are skipped, and a line starting with ~ is an
 # extended regular expression that the whole actual line must match.
@@ -74,4 +82,32 @@ expect_lines() { # expected-file actual-file
         echo "$report" >&2
         fail "$(basename "$2") differs from $(basename "$1") (first differences above)"
     fi
+}
+
+# Starts a tool under Wine in the background by itself, not through `driver run`: for one
+# that reports as it goes (NAME.out) or that the case ends with a plain kill. Its status
+# is the low 8 bits of its exit code.
+start_tool() { # name program [arguments...]
+    local name="$1"
+    shift
+    wine "$@" >"$CASE_WORK/$name.out" 2>"$CASE_WORK/$name.err" &
+    background_pids[$name]=$!
+}
+wait_for_line() { # name extended-regex seconds
+    local tries=$(($3 * 10))
+    for ((try = 0; try < tries; try++)); do
+        if grep -qE "$2" "$CASE_WORK/$1.out"; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "no line matching '$2' from $1 after $3 s; it wrote: $(cat "$CASE_WORK/$1.out" \
+        "$CASE_WORK/$1.err")"
+}
+finish_tool() { # name
+    wait "${background_pids[$1]}" || fail "$1 ended with status $?: $(cat "$CASE_WORK/$1.err")"
+}
+stop_tool() { # name
+    kill "${background_pids[$1]}" 2>/dev/null || true
+    wait "${background_pids[$1]}" 2>/dev/null || true
 }

@@ -1,6 +1,8 @@
 // A window with a known list, for checking the driver against what it must read: a
 // top-level window titled by its argument, with a sorted report-view list (id 1000) whose
-// rows are inserted out of order. WM_APP ends the program with wParam as its exit code.
+// rows are inserted out of order and whose columns differ in width and alignment, a button
+// below it, and an owned popup "Sample Bar" with a button, as a shell's menu bar is.
+// WM_APP ends the program with wParam as its exit code.
 
 #include <windows.h>
 
@@ -9,6 +11,7 @@
 namespace {
 
 constexpr int kListId = 1000;
+constexpr int kButtonId = 1001;
 
 struct Row {
     const wchar_t* port;
@@ -22,13 +25,24 @@ const Row kRows[] = {
     {L"COM1:", L"Serial Cable"},
 };
 
+struct Column {
+    const wchar_t* header;
+    int width;
+    int format;
+};
+
+const Column kColumns[] = {
+    {L"Port", 80, LVCFMT_LEFT},
+    {L"Description", 120, LVCFMT_RIGHT},
+};
+
 void FillList(HWND list) {
-    const wchar_t* headers[] = {L"Port", L"Description"};
     for (int column = 0; column < 2; ++column) {
         LVCOLUMNW definition = {};
-        definition.mask = LVCF_TEXT | LVCF_WIDTH;
-        definition.cx = 140;
-        definition.pszText = const_cast<LPWSTR>(headers[column]);
+        definition.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
+        definition.fmt = kColumns[column].format;
+        definition.cx = kColumns[column].width;
+        definition.pszText = const_cast<LPWSTR>(kColumns[column].header);
         SendMessageW(list, LVM_INSERTCOLUMNW, column, reinterpret_cast<LPARAM>(&definition));
     }
     for (const Row& row : kRows) {
@@ -44,17 +58,29 @@ void FillList(HWND list) {
     }
 }
 
+HWND CreateChild(HWND parent, const wchar_t* className, const wchar_t* text, DWORD style, RECT rect,
+                 int id) {
+    return CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, rect.left, rect.top,
+                           rect.right - rect.left, rect.bottom - rect.top, parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                           GetModuleHandleW(nullptr), nullptr);
+}
+
+// Owned, not a child: it lies outside its owner, shown without taking the activation.
+void CreateBar(HWND owner) {
+    HWND bar = CreateWindowExW(0, L"STATIC", L"Sample Bar", WS_POPUP | WS_BORDER, 100, 300, 200, 40,
+                               owner, nullptr, GetModuleHandleW(nullptr), nullptr);
+    CreateChild(bar, L"BUTTON", L"Done", BS_PUSHBUTTON, {10, 5, 90, 35}, IDOK);
+    ShowWindow(bar, SW_SHOWNA);
+}
+
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_CREATE: {
-        HWND list = CreateWindowExW(
-            0, WC_LISTVIEWW, L"",
-            WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SORTASCENDING, 0, 0, 300, 200,
-            window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kListId)),
-            GetModuleHandleW(nullptr), nullptr);
-        FillList(list);
+    case WM_CREATE:
+        FillList(CreateChild(window, WC_LISTVIEWW, L"", WS_BORDER | LVS_REPORT | LVS_SORTASCENDING,
+                             {0, 0, 300, 160}, kListId));
+        CreateChild(window, L"BUTTON", L"Apply", BS_PUSHBUTTON, {10, 170, 90, 194}, kButtonId);
         return 0;
-    }
     case WM_APP:
         PostQuitMessage(static_cast<int>(wParam));
         return 0;
@@ -81,6 +107,7 @@ int wmain(int argc, wchar_t** argv) {
     HWND window = CreateWindowExW(0, windowClass.lpszClassName, argv[1], WS_OVERLAPPEDWINDOW, 0, 0,
                                   320, 240, nullptr, nullptr, windowClass.hInstance, nullptr);
     ShowWindow(window, SW_SHOW);
+    CreateBar(window);
 
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

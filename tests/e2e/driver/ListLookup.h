@@ -1,0 +1,14 @@
+// The list control that a command names by the window's title and the control's id.
+#pragma once
+
+#include "ListReader.h"
+
+#include <string>
+
+namespace driver {
+
+// kDone with the contents filled, or the command's exit code (reason on standard error).
+int ReadListOfWindow(const std::wstring& title, const std::wstring& controlId,
+                     ListContents& contents);
+
+} // namespace driver
