@@ -1,17 +1,30 @@
 #!/usr/bin/env bash
 # The second half of run.sh: a fresh private prefix with a Pocket PC sized virtual desktop,
 # the registry exports imported, and Tavrino started on the user's display or a virtual one.
-#   run-under-wine.sh BUILD_FOLDER FILE.reg...
+#   run-under-wine.sh BUILD_FOLDER [--dpi N] [--about] -- FILE.reg...
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$1"
+shift
+dpi=96
+about=no
+while [[ $1 != -- ]]; do
+    case "$1" in
+    --dpi) dpi="$2"; shift 2 ;;
+    --about) about=yes; shift ;;
+    esac
+done
 shift
 user_display="${DISPLAY:-}"
 source "$root/tests/e2e/harness/environment.sh" "$build/win32/tests/e2e/e2e-environment.sh"
 
 readonly title="Tavrino"
-readonly screen_size="240x320"
-readonly screenshot="$build/tavrino-main-window.png"
+readonly about_title="About Tavrino"
+readonly screen_size="$((240 * dpi / 96))x$((320 * dpi / 96))"
+suffix=""
+[[ $dpi == 96 ]] || suffix="-$dpi-dpi"
+readonly screenshot="$build/tavrino-main-window$suffix.png"
+readonly about_screenshot="$build/tavrino-about-box$suffix.png"
 work="$build/run"
 
 meaning() { # exit code in hexadecimal
@@ -64,6 +77,9 @@ fi
 
 wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Tavrino /f >/dev/null
 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Tavrino /d "$screen_size" /f >/dev/null
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+# Programs started from now on see the resolution.
+wineserver -w
 for file in "$@"; do
     wine reg import "$(winpath "$file")" >"$work/reg-import.log" 2>&1 ||
         fail "cannot import $file: $(cat "$work/reg-import.log")"
@@ -82,6 +98,14 @@ echo "Ports of the main window's table (Port, Description):"
 driver list "$title" 1000 | tr -d '\r' | tail -n +2 | sed 's/^/  /'
 driver screenshot "$(winpath "$screenshot")"
 echo "Screenshot: $screenshot"
+if [[ $about == yes ]]; then
+    driver post "$title" 0x0111 57664 0 # the about command
+    driver wait-window "$about_title" 30000
+    driver screenshot "$(winpath "$about_screenshot")"
+    echo "Screenshot of the about box: $about_screenshot"
+    driver post "$about_title" 0x0111 1 0
+    driver wait-gone "$about_title" 10000
+fi
 driver post "$title" 0x0111 1 0 # the Done button's command
 wait "$program"
 report_exit "$(tr -d '\r' <"$work/exit.txt")"
