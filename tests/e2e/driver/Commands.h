@@ -22,6 +22,8 @@ int Screenshot(const Arguments& arguments);
 int Columns(const Arguments& arguments);
 int Hold(const Arguments& arguments);
 int Rect(const Arguments& arguments);
+int ClientRect(const Arguments& arguments);
+int SysColors(const Arguments& arguments);
 int ChildRects(const Arguments& arguments);
 int WaitGone(const Arguments& arguments);
 int CopyData(const Arguments& arguments);

@@ -30,6 +30,8 @@ const Command kCommands[] = {
     {L"columns", L"TITLE CONTROL_ID", 2, 2, driver::Columns},
     {L"hold", L"mutex|event NAME MILLISECONDS", 3, 3, driver::Hold},
     {L"rect", L"TITLE [CHILD_TEXT]", 1, 2, driver::Rect},
+    {L"client-rect", L"TITLE", 1, 1, driver::ClientRect},
+    {L"sys-colors", L"", 0, 0, driver::SysColors},
     {L"child-rects", L"TITLE", 1, 1, driver::ChildRects},
     {L"wait-gone", L"TITLE TIMEOUT_MS", 2, 2, driver::WaitGone},
     {L"copydata", L"TITLE TEXT [DWDATA [CBDATA]]", 2, 4, driver::CopyData},

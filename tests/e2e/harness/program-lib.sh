@@ -38,3 +38,41 @@ click() { # window-text
 }
 
 table() { driver list "$TAVRINO_TITLE" 1000 | tr -d '\r'; }
+
+readonly ABOUT_TITLE="About Tavrino"
+readonly ID_APP_ABOUT=57664
+
+# The screen's logical resolution for every program started afterwards in the case's prefix.
+set_resolution() { # dots-per-inch
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
+    wineserver -w
+}
+
+# "rrggbb" of a system colour as the programs of the prefix paint it.
+sys_color() { # BTNHIGHLIGHT, HIGHLIGHT, BTNFACE, ...
+    driver sys-colors | tr -d '\r' | awk -v name="$1" '$1 == name { print $2 }'
+}
+
+client_rect() { driver client-rect "$1" | tr -d '\r'; }
+window_rect() { driver rect "$@" | tr -d '\r'; }
+
+# "left top right bottom" of each control, in its dialog's client pixels: as the program's
+# window has them, and as the platform places them from the template when nothing moves them.
+control_places() { driver child-rects "$1" | tr -d '\r' | awk '$2 != "SysHeader32" { print $(NF-3), $(NF-2), $(NF-1), $NF }'; }
+template_places() { probe --layout "$(winpath "$TAVRINO_EXE")" "$1" | tr -d '\r' | awk '{ print $3, $4, $5, $6 }'; }
+
+# The places moved down by a distance.
+moved_down() { # distance
+    awk -v d="$1" '{ print $1, $2 + d, $3, $4 + d }'
+}
+
+check_title_strip() { # title screenshot height lines margin
+    python3 "$TAVRINO_E2E_SOURCE/harness/title-strip.py" "$2" "$(client_rect "$1")" \
+        "$(sys_color BTNHIGHLIGHT)" "$(sys_color HIGHLIGHT)" "$3" "$4" "$5" ||
+        fail "the title strip of \"$1\" at $3 pixels"
+}
+
+check_no_title_strip() { # title screenshot
+    python3 "$TAVRINO_E2E_SOURCE/harness/title-strip.py" --none "$2" "$(client_rect "$1")" \
+        "$(sys_color BTNHIGHLIGHT)" || fail "\"$1\" paints a title strip"
+}

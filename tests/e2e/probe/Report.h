@@ -18,4 +18,7 @@ void ReportIcons(HMODULE program);
 void ReportAccelerators(HMODULE program);
 void ReportVersion(const std::wstring& programPath);
 
+// The places of one dialog's controls in client pixels; 1 when it cannot be made.
+int ReportLayout(HMODULE program, WORD dialogId);
+
 } // namespace probe

@@ -7,6 +7,8 @@
 
 #include <commctrl.h>
 
+#include <string>
+
 namespace probe {
 
 void Line(std::wstring_view text) {
@@ -16,11 +18,13 @@ void Line(std::wstring_view text) {
 } // namespace probe
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc != 2) {
+    const bool layout = argc == 4 && std::wstring(argv[1]) == L"--layout";
+    if (argc != 2 && !layout) {
         e2e::PrintErrorLine(L"usage: tavrino-probe PROGRAM.exe");
+        e2e::PrintErrorLine(L"       tavrino-probe --layout PROGRAM.exe DIALOG_ID");
         return 2;
     }
-    const std::wstring path = argv[1];
+    const std::wstring path = argv[layout ? 2 : 1];
     HMODULE program = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     if (program == nullptr) {
         e2e::PrintErrorLine(L"cannot load " + path + L" as data, error " +
@@ -31,6 +35,11 @@ int wmain(int argc, wchar_t** argv) {
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&controls);
 
+    if (layout) {
+        const int status = probe::ReportLayout(program, static_cast<WORD>(_wtoi(argv[3])));
+        FreeLibrary(program);
+        return status;
+    }
     probe::ReportDialogs(program);
     probe::ReportStrings(program);
     probe::ReportRawData(program);
