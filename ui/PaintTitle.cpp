@@ -19,8 +19,9 @@ int SeparatorPoints() {
 void PaintTitle(HWND dialog, int titleHeight) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(dialog, &paint);
+    // Without a bold font the text takes the font that the device context holds.
     HFONT titleFont = CreateBoldSystemFont();
-    HGDIOBJ previousFont = SelectObject(dc, titleFont);
+    HGDIOBJ previousFont = titleFont ? SelectObject(dc, titleFont) : NULL;
     SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHT));
     WCHAR caption[kCaptionUnits];
     const int length = GetWindowTextW(dialog, caption, kCaptionUnits);
@@ -30,7 +31,9 @@ void PaintTitle(HWND dialog, int titleHeight) {
     FillRect(dc, &strip, GetSysColorBrush(COLOR_BTNHIGHLIGHT));
     strip.left = ScaleX(8);
     DrawTextW(dc, caption, length, &strip, DT_SINGLELINE | DT_VCENTER);
-    SelectObject(dc, previousFont);
+    if (titleFont) {
+        SelectObject(dc, previousFont);
+    }
 
     const POINT separator[4] = {
         {0, titleHeight}, {width, titleHeight}, {0, titleHeight - 1}, {width, titleHeight - 1}};

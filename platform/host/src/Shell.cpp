@@ -18,6 +18,7 @@ const int kDefaultMenuBar = 90;
 struct ShellState {
     SIPINFO inputPanel = {};
     HWND menuBar = fake::Window(kDefaultMenuBar);
+    SHMENUBARINFO lastMenuBarRequest = {};
 };
 
 ShellState& TheShell() {
@@ -55,7 +56,9 @@ BOOL SHInitDialog(PSHINITDLGINFO info) {
 }
 
 BOOL SHCreateMenuBar(SHMENUBARINFO* info) {
-    if (auto answer = fake::Called("SHCreateMenuBar", {MenuBarText(*info)})) {
+    const auto answer = fake::Called("SHCreateMenuBar", {MenuBarText(*info)});
+    TheShell().lastMenuBarRequest = *info;
+    if (answer) {
         return static_cast<BOOL>(*answer);
     }
     info->hwndMB = TheShell().menuBar;
@@ -103,6 +106,10 @@ void SetInputPanel(DWORD flags, const RECT& visibleDesktop, const RECT& panel) {
 
 void SetMenuBarWindow(HWND bar) {
     TheShell().menuBar = bar;
+}
+
+SHMENUBARINFO LastMenuBarRequest() {
+    return TheShell().lastMenuBarRequest;
 }
 
 } // namespace fake
