@@ -2,7 +2,7 @@
 # Installs the Debian packages a build needs, and only those that are missing.
 #   install-deps.sh host   - the host build (tavrino-scan)
 #   install-deps.sh test   - everything the test suite needs: host, win32 build, Wine, Xvfb,
-#                            clang's fuzzer
+#                            xdotool, clang's fuzzer
 #   install-deps.sh run    - the win32 build, Wine and Xvfb, to run the program
 #   install-deps.sh bench  - the host build and Google Benchmark
 set -euo pipefail
@@ -10,7 +10,7 @@ set -euo pipefail
 host_packages=(cmake ninja-build g++ make)
 test_packages=("${host_packages[@]}" libgtest-dev libgmock-dev python3
     g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-i686-dev llvm wine wine32:i386 xvfb xauth
-    clang libclang-rt-14-dev)
+    clang libclang-rt-14-dev xdotool)
 run_packages=("${host_packages[@]}" python3 g++-mingw-w64-i686 binutils-mingw-w64-i686
     mingw-w64-i686-dev wine wine32:i386 xvfb xauth)
 bench_packages=("${host_packages[@]}" libbenchmark-dev)

@@ -1,6 +1,8 @@
 #include "InputPanel.h"
 
+#include "KeyboardPicture.h"
 #include "ShellGeometry.h"
+#include "WindowClass.h"
 
 #include <sipapi.h>
 
@@ -8,111 +10,67 @@ namespace shell {
 
 namespace {
 
-constexpr wchar_t kPanelClass[] = L"TavrinoInputPanel";
-constexpr wchar_t kPanelTitle[] = L"Input Panel";
-const wchar_t* const kKeyRows[] = {L"qwertyuiop", L"asdfghjkl", L"zxcvbnm"};
+HWND g_panel = nullptr;
 
-HWND panel = nullptr;
-
-void PaintKeys(HWND window, HDC dc) {
-    RECT client;
-    GetClientRect(window, &client);
-    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-    const int rows = 4;
-    const int keyHeight = (client.bottom - client.top) / rows;
-    const int keyWidth = (client.right - client.left) / 10;
-    SetBkMode(dc, TRANSPARENT);
-    for (int row = 0; row < rows; ++row) {
-        const bool spaceRow = row == rows - 1;
-        const wchar_t* keys = spaceRow ? L" " : kKeyRows[row];
-        const int count = lstrlenW(keys);
-        const int width = spaceRow ? keyWidth * 6 : keyWidth;
-        int left = (client.right - count * width) / 2;
-        for (int key = 0; key < count; ++key, left += width) {
-            RECT cap = {left + 1, row * keyHeight + 1, left + width - 1, (row + 1) * keyHeight - 1};
-            Rectangle(dc, cap.left, cap.top, cap.right, cap.bottom);
-            DrawTextW(dc, keys + key, 1, &cap, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        }
-    }
-}
-
-LRESULT CALLBACK PanelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK PanelProcedure(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_MOUSEACTIVATE:
         return MA_NOACTIVATE;
     case WM_PAINT: {
         PAINTSTRUCT paint;
-        HDC dc = BeginPaint(window, &paint);
-        PaintKeys(window, dc);
-        EndPaint(window, &paint);
+        HDC dc = BeginPaint(panel, &paint);
+        RECT client;
+        GetClientRect(panel, &client);
+        PaintKeyboard(dc, client);
+        EndPaint(panel, &paint);
         return 0;
     }
-    case WM_NCDESTROY:
-        panel = nullptr;
-        break;
+    default:
+        return DefWindowProcW(panel, message, wParam, lParam);
     }
-    return DefWindowProcW(window, message, wParam, lParam);
 }
 
-HWND MakePanel() {
-    WNDCLASSW windowClass = {};
-    windowClass.lpfnWndProc = PanelProcedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    windowClass.lpszClassName = kPanelClass;
-    RegisterClassW(&windowClass);
-    const RECT place = InputPanelRect();
-    return CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kPanelClass,
-                           kPanelTitle, WS_POPUP | WS_BORDER, place.left, place.top,
-                           place.right - place.left, place.bottom - place.top, nullptr, nullptr,
-                           windowClass.hInstance, nullptr);
+// Owned by no window, so that it outlives the dialog that first asked for it.
+HWND Panel() {
+    if (g_panel == nullptr || !IsWindow(g_panel)) {
+        RegisterShellClass(kInputPanelClass, PanelProcedure);
+        const RECT rect = InputPanelRect();
+        g_panel =
+            CreateWindowExW(WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, kInputPanelClass,
+                            kInputPanelTitle, WS_POPUP, rect.left, rect.top, rect.right - rect.left,
+                            rect.bottom - rect.top, nullptr, nullptr, ShellModule(), nullptr);
+    }
+    return g_panel;
 }
 
-BOOL CALLBACK TellWindow(HWND window, LPARAM) {
+BOOL CALLBACK Announce(HWND window, LPARAM) {
     SendMessageW(window, WM_SETTINGCHANGE, SPI_SETSIPINFO, 0);
     return TRUE;
-}
-
-// Sent, not posted: each window has followed the panel when the call returns.
-void AnnounceChange() {
-    EnumThreadWindows(GetCurrentThreadId(), TellWindow, 0);
 }
 
 } // namespace
 
 bool InputPanelShown() {
-    return panel != nullptr && IsWindowVisible(panel);
+    return g_panel != nullptr && IsWindow(g_panel) && IsWindowVisible(g_panel);
 }
 
 void ShowInputPanel(bool shown) {
     if (shown == InputPanelShown()) {
         return;
     }
-    if (shown && panel == nullptr) {
-        panel = MakePanel();
+    HWND panel = Panel();
+    if (panel == nullptr) {
+        return;
     }
-    if (panel != nullptr) {
-        ShowWindow(panel, shown ? SW_SHOWNOACTIVATE : SW_HIDE);
+    if (shown) {
+        const RECT rect = InputPanelRect();
+        SetWindowPos(panel, HWND_TOPMOST, rect.left, rect.top, rect.right - rect.left,
+                     rect.bottom - rect.top, SWP_NOACTIVATE);
+        ShowWindow(panel, SW_SHOWNOACTIVATE);
+    } else {
+        ShowWindow(panel, SW_HIDE);
     }
-    AnnounceChange();
-}
-
-void ToggleInputPanel() {
-    ShowInputPanel(!InputPanelShown());
+    EnumThreadWindows(GetCurrentThreadId(), Announce, 0);
 }
 
 } // namespace shell
-
-extern "C" BOOL WINAPI SipGetInfo(SIPINFO* info) {
-    if (info == nullptr || info->cbSize != sizeof(SIPINFO)) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    const bool shown = shell::InputPanelShown();
-    info->fdwFlags = shown ? SIPF_ON : SIPF_OFF;
-    info->rcVisibleDesktop = shell::VisibleDesktop(shown);
-    info->rcSipRect = shell::InputPanelRect();
-    info->dwImDataSize = 0;
-    info->pvImData = nullptr;
-    return TRUE;
-}

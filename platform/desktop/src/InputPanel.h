@@ -1,13 +1,14 @@
-// The simulated input panel: a keyboard along the bottom of the screen, above the menu bar.
-// Every change is announced to the thread's top-level windows, as the device announces it.
+// The simulated input panel: a keyboard picture just above the menu bar, one for the
+// process, on the thread that first shows it. Each change is announced to the thread's
+// top-level windows with WM_SETTINGCHANGE and SPI_SETSIPINFO, sent as the device does.
 #pragma once
-
-#include <windows.h>
 
 namespace shell {
 
+inline constexpr wchar_t kInputPanelClass[] = L"TavrinoInputPanel";
+inline constexpr wchar_t kInputPanelTitle[] = L"Keyboard";
+
 bool InputPanelShown();
 void ShowInputPanel(bool shown);
-void ToggleInputPanel();
 
 } // namespace shell

@@ -26,7 +26,7 @@ close_about() { # post:COMMAND or click:TEXT
     click:*)
         local left top right bottom
         read -r left top right bottom < <(window_rect "$ABOUT_TITLE" "${1#click:}")
-        xdotool mousemove --sync $(((left + right) / 2)) $(((top + bottom) / 2)) click 1
+        click_at $(((left + right) / 2)) $(((top + bottom) / 2))
         ;;
     esac
     driver wait-gone "$ABOUT_TITLE" 10000 || fail "$1 did not close the about box"

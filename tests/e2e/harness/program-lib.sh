@@ -34,7 +34,15 @@ click() { # window-text
     local left top right bottom
     read -r left top right bottom < <(driver rect "$TAVRINO_TITLE" "$1" | tr -d '\r') ||
         fail "no window \"$1\" of the main window"
-    xdotool mousemove --sync $(((left + right) / 2)) $(((top + bottom) / 2)) click 1
+    click_at $(((left + right) / 2)) $(((top + bottom) / 2))
+}
+
+# xdotool's --sync waits for ever-ish when the pointer is already there, so it is not used:
+# the pause lets the move arrive before the press.
+click_at() { # x y
+    xdotool mousemove "$1" "$2"
+    sleep 0.2
+    xdotool click 1
 }
 
 table() { driver list "$TAVRINO_TITLE" 1000 | tr -d '\r'; }
