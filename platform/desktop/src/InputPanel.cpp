@@ -11,6 +11,8 @@ namespace shell {
 namespace {
 
 HWND g_panel = nullptr;
+// What the shell reports; the window's visibility follows it.
+bool g_shown = false;
 
 LRESULT CALLBACK PanelProcedure(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -51,7 +53,7 @@ BOOL CALLBACK Announce(HWND window, LPARAM) {
 } // namespace
 
 bool InputPanelShown() {
-    return g_panel != nullptr && IsWindow(g_panel) && IsWindowVisible(g_panel);
+    return g_shown && g_panel != nullptr && IsWindow(g_panel);
 }
 
 void ShowInputPanel(bool shown) {
@@ -62,15 +64,20 @@ void ShowInputPanel(bool shown) {
     if (panel == nullptr) {
         return;
     }
+    // The windows move while the panel still covers the area that changes hands, so that
+    // what the panel leaves is painted by the window that now reaches over it.
     if (shown) {
         const RECT rect = InputPanelRect();
         SetWindowPos(panel, HWND_TOPMOST, rect.left, rect.top, rect.right - rect.left,
                      rect.bottom - rect.top, SWP_NOACTIVATE);
         ShowWindow(panel, SW_SHOWNOACTIVATE);
+        g_shown = true;
+        EnumThreadWindows(GetCurrentThreadId(), Announce, 0);
     } else {
+        g_shown = false;
+        EnumThreadWindows(GetCurrentThreadId(), Announce, 0);
         ShowWindow(panel, SW_HIDE);
     }
-    EnumThreadWindows(GetCurrentThreadId(), Announce, 0);
 }
 
 } // namespace shell

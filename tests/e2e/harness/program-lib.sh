@@ -27,13 +27,13 @@ expect_run_exit() { # what code [arguments...]
         "$(driver run "$(winpath "$TAVRINO_EXE")" "$@")"
 }
 
-# A real click of the mouse in the middle of a window of the program: the main window's
-# own, or one that belongs to it, found by its text.
-click() { # window-text
+# A real click of the mouse in the middle of a window of one of the program's dialogs (the
+# main window unless named), found by its text among the windows it holds or owns.
+click() { # window-text [dialog-title]
     require_tool xdotool xdotool
-    local left top right bottom
-    read -r left top right bottom < <(driver rect "$TAVRINO_TITLE" "$1" | tr -d '\r') ||
-        fail "no window \"$1\" of the main window"
+    local dialog="${2:-$TAVRINO_TITLE}" left top right bottom
+    read -r left top right bottom < <(driver rect "$dialog" "$1" | tr -d '\r') ||
+        fail "no window \"$1\" of \"$dialog\""
     click_at $(((left + right) / 2)) $(((top + bottom) / 2))
 }
 
