@@ -3,7 +3,7 @@
 #   install-deps.sh host   - the host build (tavrino-scan)
 #   install-deps.sh test   - everything the test suite needs: host, win32 build, Wine, Xvfb,
 #                            xdotool, clang's fuzzer
-#   install-deps.sh run    - the win32 build, Wine and Xvfb, to run the program
+#   install-deps.sh run    - the win32 build, Wine, Xvfb and Xephyr, to run the program
 #   install-deps.sh bench  - the host build and Google Benchmark
 set -euo pipefail
 
@@ -12,7 +12,7 @@ test_packages=("${host_packages[@]}" libgtest-dev libgmock-dev python3
     g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-i686-dev llvm wine wine32:i386 xvfb xauth
     clang libclang-rt-14-dev xdotool)
 run_packages=("${host_packages[@]}" python3 g++-mingw-w64-i686 binutils-mingw-w64-i686
-    mingw-w64-i686-dev wine wine32:i386 xvfb xauth)
+    mingw-w64-i686-dev wine wine32:i386 xvfb xserver-xephyr xauth)
 bench_packages=("${host_packages[@]}" libbenchmark-dev)
 
 case "${1:-}" in

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The second half of run.sh: a fresh private prefix with a Pocket PC sized virtual desktop,
-# the registry exports imported, and Tavrino started on the user's display or a virtual one.
+# The second half of run.sh: a fresh private prefix, a screen of a Pocket PC's size, the
+# registry exports imported, and Tavrino started on it.
 #   run-under-wine.sh BUILD_FOLDER [--dpi N] [--about] -- FILE.reg...
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -52,31 +52,34 @@ export HOME="$work/home"
 cp -a "$PRISTINE_PREFIX" "$work/prefix"
 export WINEPREFIX="$work/prefix"
 
-xvfb_pid=""
+# The screen is an X server of the Pocket PC's size of its own: a window on the user's
+# display (Xephyr), or a virtual one (Xvfb). Wine's own virtual desktop misplaces owned
+# pop-up windows such as the menu bar.
+server_pid=""
 finish() {
     wineserver -k 2>/dev/null || true
-    if [[ -n $xvfb_pid ]]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
+    if [[ -n $server_pid ]]; then
+        kill "$server_pid" 2>/dev/null || true
+        wait "$server_pid" 2>/dev/null || true
     fi
 }
 trap finish EXIT
 
 if [[ -n $user_display ]]; then
-    export DISPLAY="$user_display"
+    DISPLAY="$user_display" Xephyr -displayfd 3 -screen "$screen_size" -title "Tavrino" \
+        -nolisten tcp 3>"$work/display" >"$work/xserver.log" 2>&1 &
 else
-    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [[ -s "$work/display" ]] && break
-        sleep 0.1
-    done
-    [[ -s "$work/display" ]] || fail "Xvfb did not start, see $work/xvfb.log"
-    export DISPLAY=":$(head -n 1 "$work/display")"
+    Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -nolisten tcp 3>"$work/display" \
+        >"$work/xserver.log" 2>&1 &
 fi
+server_pid=$!
+for _ in $(seq 100); do
+    [[ -s "$work/display" ]] && break
+    sleep 0.1
+done
+[[ -s "$work/display" ]] || fail "the X server did not start, see $work/xserver.log"
+export DISPLAY=":$(head -n 1 "$work/display")"
 
-wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Tavrino /f >/dev/null
-wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Tavrino /d "$screen_size" /f >/dev/null
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
 # Programs started from now on see the resolution.
 wineserver -w
@@ -86,7 +89,7 @@ for file in "$@"; do
 done
 
 if [[ -n $user_display ]]; then
-    echo "Tavrino is open in a $screen_size window; close it with Done or Cancel."
+    echo "Tavrino is open on a $screen_size screen in a window of its own; close it with Done or Cancel."
     report_exit "$(driver run "$(winpath "$TAVRINO_EXE")")"
     exit 0
 fi

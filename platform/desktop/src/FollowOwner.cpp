@@ -9,8 +9,9 @@ namespace {
 void Place(HWND owner, HWND follower, Placement placement) {
     const RECT rect = placement(owner);
     const UINT show = IsWindowVisible(owner) ? SWP_SHOWWINDOW : SWP_HIDEWINDOW;
-    SetWindowPos(follower, nullptr, rect.left, rect.top, rect.right - rect.left,
-                 rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE | show);
+    // Above the owner: in a virtual desktop the platform does not keep it there by itself.
+    SetWindowPos(follower, HWND_TOP, rect.left, rect.top, rect.right - rect.left,
+                 rect.bottom - rect.top, SWP_NOACTIVATE | show);
 }
 
 // One subclass of the owner per follower, told apart by the follower's handle.
