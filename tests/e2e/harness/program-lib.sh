@@ -84,3 +84,30 @@ check_no_title_strip() { # title screenshot
     python3 "$TAVRINO_E2E_SOURCE/harness/title-strip.py" --none "$2" "$(client_rect "$1")" \
         "$(sys_color BTNHIGHLIGHT)" || fail "\"$1\" paints a title strip"
 }
+
+# At a resolution, the about box's title strip and its controls moved below it, and the main
+# window without a strip and with its list where the template puts it.
+check_title_strip_at() { # dots-per-inch
+    local dpi="$1"
+    local height=$(((24 * dpi + 48) / 96)) margin=$(((8 * dpi + 48) / 96))
+    local thickness=$(((dpi + 48) / 96))
+    local lines=$((thickness <= 2 ? thickness : 2))
+    require_tool python3 python3
+    set_resolution "$dpi"
+    start_tavrino tavrino
+    driver screenshot "$(winpath "$CASE_WORK/main.png")"
+    check_no_title_strip "$TAVRINO_TITLE" "$CASE_WORK/main.png"
+    expect_equal "the main window's list where the template puts it" \
+        "$(template_places 129)" "$(control_places "$TAVRINO_TITLE")"
+
+    driver post "$TAVRINO_TITLE" $WM_COMMAND $ID_APP_ABOUT 0
+    driver wait-window "$ABOUT_TITLE" 20000
+    driver screenshot "$(winpath "$CASE_WORK/about.png")"
+    check_title_strip "$ABOUT_TITLE" "$CASE_WORK/about.png" "$height" "$lines" "$margin"
+    expect_equal "the about box's controls, $height pixels below the template's places" \
+        "$(template_places 100 | moved_down "$height")" "$(control_places "$ABOUT_TITLE")"
+    driver post "$ABOUT_TITLE" $WM_COMMAND 1 0
+    driver wait-gone "$ABOUT_TITLE" 10000
+    driver post "$TAVRINO_TITLE" $WM_COMMAND 2 0
+    expect_exit "Tavrino closed with Cancel" tavrino 2
+}
