@@ -27,6 +27,8 @@ int SysColors(const Arguments& arguments);
 int ChildRects(const Arguments& arguments);
 int WaitGone(const Arguments& arguments);
 int CopyData(const Arguments& arguments);
+int CopyDataFlood(const Arguments& arguments);
+int Cell(const Arguments& arguments);
 int Activate(const Arguments& arguments);
 int WaitForeground(const Arguments& arguments);
 

@@ -23,6 +23,7 @@ constexpr std::size_t kAny = static_cast<std::size_t>(-1);
 const Command kCommands[] = {
     {L"wait-window", L"TITLE TIMEOUT_MS", 2, 2, driver::WaitWindow},
     {L"list", L"TITLE CONTROL_ID", 2, 2, driver::List},
+    {L"cell", L"TITLE CONTROL_ID ROW COLUMN", 4, 4, driver::Cell},
     {L"send", L"TITLE MSG WPARAM LPARAM", 4, 4, driver::Send},
     {L"post", L"TITLE MSG WPARAM LPARAM", 4, 4, driver::Post},
     {L"run", L"PROGRAM [ARGUMENTS...]", 1, kAny, driver::Run},
@@ -35,6 +36,7 @@ const Command kCommands[] = {
     {L"child-rects", L"TITLE", 1, 1, driver::ChildRects},
     {L"wait-gone", L"TITLE TIMEOUT_MS", 2, 2, driver::WaitGone},
     {L"copydata", L"TITLE TEXT [DWDATA [CBDATA]]", 2, 4, driver::CopyData},
+    {L"copydata-flood", L"TITLE COUNT MAX_BYTES SEED", 4, 4, driver::CopyDataFlood},
     {L"activate", L"TITLE", 1, 1, driver::Activate},
     {L"wait-foreground", L"TITLE TIMEOUT_MS", 2, 2, driver::WaitForeground},
 };

@@ -11,7 +11,10 @@ require_tool wine wine
 require_tool wineserver wine
 require_tool Xvfb xvfb
 
-readonly case_seconds=90 # CTest's limit is higher, so that clean-up always gets its turn
+# 90 s, unless the case asks for more in a line CASE_SECONDS=N of its own (CMakeLists.txt
+# reads the same line); CTest's limit is higher, so that clean-up always gets its turn.
+case_seconds="$(sed -n 's/^CASE_SECONDS=\([0-9][0-9]*\)$/\1/p' "$case_file" | head -n 1)"
+readonly case_seconds="${case_seconds:-90}"
 readonly screen="640x480x24"
 
 case_name="$(basename "$case_file" .sh)"

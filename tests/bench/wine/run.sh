@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Prints what Tavrino's start costs under Wine: from its launch until its window is shown
+# with the table filled, against a minimal dialog of ours that shows the same table, both
+# in the same private prefix on a virtual display, in turns; and the two program files'
+# sizes. A benchmark, never a test: it prints figures and a verdict, and fails only when a
+# program cannot be run.
+#   tests/bench/wine/run.sh [--runs N] [FILE.reg...]
+# The registry exports default to the sample device (tests/fixtures/sample-device.reg).
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/../../.." && pwd)
+build=${TAVRINO_BUILD:-$root/build}
+runs=15
+if [[ ${1:-} == --runs ]]; then
+    [[ ${2:-} =~ ^[1-9][0-9]*$ ]] || { echo "run.sh: --runs needs a number" >&2; exit 2; }
+    runs=$2
+    shift 2
+fi
+[[ $# -gt 0 ]] || set -- "$root/tests/fixtures/sample-device.reg"
+
+"$root/tools/install-deps.sh" run >&2
+tree="$build/win32"
+cmake -S "$root" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >&2
+cmake --build "$tree" --target tavrino tavrino-driver tavrino-minimal-dialog \
+    tavrino-start-timer >&2
+
+environment="$tree/tests/e2e/e2e-environment.sh"
+source "$root/tests/e2e/harness/environment.sh" "$environment"
+bash "$root/tests/e2e/harness/make-prefix.sh" "$environment" >&2
+minimal="$tree/tests/bench/wine/tavrino-minimal-dialog.exe"
+timer="$tree/tests/bench/wine/tavrino-start-timer.exe"
+
+work="$build/bench-wine"
+rm -rf "$work"
+mkdir -p "$work/home"
+export HOME="$work/home"
+cp -a "$PRISTINE_PREFIX" "$work/prefix"
+export WINEPREFIX="$work/prefix"
+
+xvfb_pid=""
+finish() {
+    wineserver -k 2>/dev/null || true
+    if [[ -n $xvfb_pid ]]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+}
+trap finish EXIT
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -s "$work/display" ]] && break
+    sleep 0.1
+done
+[[ -s "$work/display" ]] || fail "Xvfb did not start, see $work/xvfb.log"
+DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY
+
+# One server for the whole run, so that neither program pays for starting it.
+wineserver -p
+for file in "$@"; do
+    wine reg import "$(winpath "$file")" >"$work/reg-import.log" 2>&1 ||
+        fail "cannot import $file: $(cat "$work/reg-import.log")"
+done
+
+# The table Tavrino shows; the minimal dialog is given the same one to show.
+driver run "$(winpath "$TAVRINO_EXE")" >"$work/exit.txt" &
+program=$!
+driver wait-window Tavrino 30000
+driver list Tavrino 1000 | tr -d '\r' >"$work/table.txt"
+driver post Tavrino 0x0111 1 0
+wait "$program"
+rows=$(($(wc -l <"$work/table.txt") - 1))
+
+time_start() { # title command-line
+    wine "$timer" "$1" "$rows" "$2" | tr -d '\r'
+}
+tavrino_line="\"$(winpath "$TAVRINO_EXE")\""
+minimal_line="\"$(winpath "$minimal")\" \"$(winpath "$work/table.txt")\""
+# The first start of each reads its file from disk; it is not counted.
+time_start Tavrino "$tavrino_line" >/dev/null
+time_start "Minimal dialog" "$minimal_line" >/dev/null
+: >"$work/tavrino.ms"
+: >"$work/minimal.ms"
+for ((run = 0; run < runs; run++)); do
+    time_start Tavrino "$tavrino_line" >>"$work/tavrino.ms"
+    time_start "Minimal dialog" "$minimal_line" >>"$work/minimal.ms"
+done
+
+median() { sort -g "$1" | awk '{ v[NR] = $1 } END { printf "%.1f", v[int((NR + 1) / 2)] }'; }
+least() { sort -g "$1" | awk 'NR == 1 { printf "%.1f", $1 }'; }
+tavrino_ms=$(median "$work/tavrino.ms")
+minimal_ms=$(median "$work/minimal.ms")
+ratio=$(awk -v a="$tavrino_ms" -v b="$minimal_ms" 'BEGIN { printf "%.2f", a / b }')
+verdict=$(awk -v r="$ratio" 'BEGIN { print (r <= 1.2 ? "within" : "over") }')
+echo "Start under Wine, launch to window shown with its $rows rows, median of $runs starts each:"
+printf '  %-16s %8s ms  (least %s ms)\n' "tavrino.exe" "$tavrino_ms" "$(least "$work/tavrino.ms")"
+printf '  %-16s %8s ms  (least %s ms)\n' "minimal dialog" "$minimal_ms" "$(least "$work/minimal.ms")"
+echo "  Tavrino / minimal: $ratio, $verdict the 1.2 aimed at"
+
+# Both link the compiler's runtime statically, which brings its symbols and debugging
+# sections along; stripped copies show the code and data alone.
+strip_tool="${TAVRINO_OBJDUMP%objdump}strip"
+size_line() { # label file
+    local bytes stripped=""
+    bytes=$(stat -c %s "$2")
+    if [[ -x $strip_tool ]]; then
+        "$strip_tool" -o "$work/stripped.exe" "$2"
+        stripped=$(stat -c %s "$work/stripped.exe")
+    fi
+    printf '  %-16s %8d bytes, stripped %8s bytes\n' "$1" "$bytes" "$stripped"
+    echo "$bytes ${stripped:-$bytes}" >>"$work/sizes.txt"
+}
+: >"$work/sizes.txt"
+echo "Program files:"
+size_line tavrino.exe "$TAVRINO_EXE"
+size_line "minimal dialog" "$minimal"
+awk 'NR == 1 { a = $1; as = $2 } NR == 2 { printf "  Tavrino / minimal: %.2f, stripped %.2f\n", a / $1, as / $2 }' \
+    "$work/sizes.txt"
