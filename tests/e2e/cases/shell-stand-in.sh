@@ -73,8 +73,10 @@ expect_end() { # what expected-command-line expected-exit-code
     wait_for_line shell "^$2\$" 10
     finish_program shell
     expect_equal "$1: exit" "exit $(printf '0x%08X' "$3") $3" "$(tail -n 1 "$CASE_WORK/shell.out")"
-    expect_equal "$1: what the dialog owned" "TavrinoShellButton TavrinoMenuBar" \
-        "$(sed -n 's/^owned before close: //p' "$CASE_WORK/shell.out")"
+    # In whatever order the platform stacks them.
+    expect_equal "$1: what the dialog owned" "TavrinoMenuBar TavrinoShellButton" \
+        "$(sed -n 's/^owned before close: //p' "$CASE_WORK/shell.out" | tr ' ' '\n' | sort |
+            paste -sd ' ')"
     expect_equal "$1: what it owned left after it closed" "none" \
         "$(sed -n 's/^left after close: //p' "$CASE_WORK/shell.out")"
 }
