@@ -4,7 +4,8 @@
 #   install-deps.sh test   - everything the test suite needs: host, win32 build, Wine, Xvfb,
 #                            xdotool, clang's fuzzer
 #   install-deps.sh run    - the win32 build, Wine, Xvfb and Xephyr, to run the program
-#   install-deps.sh bench  - the host build and Google Benchmark
+#   install-deps.sh bench  - the host build, Google Benchmark, and Wine to compare with
+#   install-deps.sh valgrind - the test suite's packages and valgrind (tools/test.sh --valgrind)
 set -euo pipefail
 
 host_packages=(cmake ninja-build g++ make)
@@ -13,15 +14,17 @@ test_packages=("${host_packages[@]}" libgtest-dev libgmock-dev python3
     clang libclang-rt-14-dev xdotool)
 run_packages=("${host_packages[@]}" python3 g++-mingw-w64-i686 binutils-mingw-w64-i686
     mingw-w64-i686-dev wine wine32:i386 xvfb xserver-xephyr xauth)
-bench_packages=("${host_packages[@]}" libbenchmark-dev)
+bench_packages=("${host_packages[@]}" libbenchmark-dev wine wine32:i386)
+valgrind_packages=("${test_packages[@]}" valgrind)
 
 case "${1:-}" in
 host) wanted=("${host_packages[@]}") ;;
 test) wanted=("${test_packages[@]}") ;;
 run) wanted=("${run_packages[@]}") ;;
 bench) wanted=("${bench_packages[@]}") ;;
+valgrind) wanted=("${valgrind_packages[@]}") ;;
 *)
-    echo "usage: $0 host|test|run|bench" >&2
+    echo "usage: $0 host|test|run|bench|valgrind" >&2
     exit 2
     ;;
 esac

@@ -1,11 +1,33 @@
 #!/usr/bin/env bash
 # Builds the host, fuzz and win32 trees and runs every test: unit and resource tests on the
 # host, bounded fuzzing runs, end-to-end tests of the win32 program under Wine.
+#   test.sh --valgrind (or TAVRINO_VALGRIND=1): instead, builds a host tree without sanitizers
+#   and runs its unit tests under valgrind's memcheck; an error or a leak fails the test.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TAVRINO_BUILD:-$root/build}
 jobs=$(nproc)
+
+valgrind=${TAVRINO_VALGRIND:-0}
+case "${1:-}" in
+--valgrind) valgrind=1 ;;
+"") ;;
+*)
+    echo "usage: $0 [--valgrind]" >&2
+    exit 2
+    ;;
+esac
+
+if [ "$valgrind" = 1 ]; then
+    "$root/tools/install-deps.sh" valgrind
+    # Every test program, and the listing of its tests, runs under the emulator: valgrind.
+    cmake -S "$root" -B "$build/host-valgrind" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+        -DTAVRINO_SANITIZE=OFF \
+        "-DCMAKE_CROSSCOMPILING_EMULATOR=valgrind;--error-exitcode=1;--leak-check=full"
+    cmake --build "$build/host-valgrind" -j "$jobs"
+    exec ctest --test-dir "$build/host-valgrind" --output-on-failure -j "$jobs"
+fi
 
 "$root/tools/install-deps.sh" test
 

@@ -1,14 +1,35 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in an optimised tree without sanitizers and prints what a port scan
-# costs. Arguments go to the benchmark program, e.g. --registry=FILE.reg to measure another
-# device export, or --benchmark_filter=synthetic.
+# Builds the benchmarks in an optimised tree without sanitizers and runs them, then prints
+# their ratios against their targets: Enumerate against the bare scan on registries of 100,
+# 10,000 and 100,000 driver instances; tavrino-scan on exports of 10,000, 100,000 and
+# 1,000,000 instances (REGEDIT4 and UTF-16) against the load alone and against Wine's
+# `reg import` of the same file, in a private 32-bit Wine prefix under the build folder.
+# Arguments go to the benchmark program: --tool-sizes=10000,100000 for fewer exports,
+# --registry=FILE.reg for another device export, --benchmark_filter=Enumerate, ...
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${TAVRINO_BUILD:-$root/build}
+tree=$build/bench
 
 "$root/tools/install-deps.sh" bench >&2
-cmake -S "$root" -B "$build/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+cmake -S "$root" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DTAVRINO_SANITIZE=OFF -DTAVRINO_TESTS=OFF -DTAVRINO_BENCH=ON >&2
-cmake --build "$build/bench" --target tavrino_scan_bench >&2
-exec "$build/bench/tests/bench/tavrino_scan_bench" "$@"
+cmake --build "$tree" --target tavrino_scan_bench tavrino-scan tavrino_load_only >&2
+
+# Wine's own prefix for the comparison, never the user's; its server ends with this script.
+export WINEPREFIX=$tree/wine-prefix WINEARCH=win32 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+unset DISPLAY WAYLAND_DISPLAY
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    echo "Making the Wine prefix $WINEPREFIX" >&2
+    timeout 300 wineboot -i >&2
+    timeout 120 wineserver -w
+fi
+trap 'wineserver -k 2>/dev/null || true' EXIT
+# A server that stays between the imports, started before any is timed.
+wineserver -p
+wine reg query 'HKLM\Software' >/dev/null
+
+"$tree/tests/bench/tavrino_scan_bench" --scan="$tree/tools/tavrino-scan/tavrino-scan" \
+    --load-only="$tree/tests/bench/tavrino_load_only" --exports="$tree/exports" --wine "$@"

@@ -2,7 +2,7 @@
 
 #include "TableOrder.h"
 
-#include "fake/Utf.h"
+#include "host/Utf.h"
 
 #include <windows.h>
 
@@ -21,12 +21,12 @@ std::string Printable(LPCWSTR text) {
         if (*unit < 0x20 || *unit == 0x7F) {
             char escape[8];
             std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(*unit));
-            shown += fake::FromUtf8(escape);
+            shown += host::FromUtf8(escape);
         } else {
             shown += *unit;
         }
     }
-    return fake::ToUtf8(shown);
+    return host::ToUtf8(shown);
 }
 
 std::vector<const PortEntry*> InOrder(const PortList& list, LineOrder order) {

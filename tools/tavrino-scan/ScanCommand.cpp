@@ -2,8 +2,8 @@
 
 #include "PortLines.h"
 
-#include "fake/CallLog.h"
-#include "fake/RegFile.h"
+#include "host/RegFile.h"
+#include "host/Registry.h"
 #include "ports/PortList.h"
 
 #include <optional>
@@ -73,9 +73,9 @@ int RunScanCommand(const std::vector<std::string>& arguments, std::ostream& out,
         out << kHelp;
         return kScanned;
     }
-    fake::Reset();
+    host::ClearRegistry();
     for (const std::string& file : options->files) {
-        if (const std::optional<fake::RegFileError> error = fake::LoadRegFile(file)) {
+        if (const std::optional<host::RegFileError> error = host::LoadRegFile(file)) {
             err << error->ToString() << '\n';
             return kFailed;
         }

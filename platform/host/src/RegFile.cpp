@@ -1,31 +1,52 @@
-// Loading a .reg file: decode, parse it all, and only then change the registry.
-#include "fake/RegFile.h"
-
+// Loading a .reg file: read it through once to check it, and only then again to change the
+// registry.
 #include "RegFileParser.h"
-#include "fake/Registry.h"
+#include "RegistryState.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include "host/RegFile.h"
 
-namespace fake {
+namespace host {
 namespace {
 
-void Apply(const regfile::Operation& operation) {
-    switch (operation.kind) {
-    case regfile::Operation::kCreateKey:
-        CreateKey(operation.root, operation.path);
-        break;
-    case regfile::Operation::kDeleteKey:
-        DeleteKey(operation.root, operation.path);
-        break;
-    case regfile::Operation::kSetValue:
-        SetValue(operation.root, operation.path, operation.name, operation.type, operation.bytes);
-        break;
-    case regfile::Operation::kDeleteValue:
-        DeleteValue(operation.root, operation.path, operation.name);
-        break;
+class CheckOnly : public regfile::Changes {
+public:
+    void SetKey(HKEY, std::u16string_view) override {}
+    void DeleteKey(HKEY, std::u16string_view) override {}
+    void SetValue(std::u16string_view, DWORD, const std::vector<BYTE>&) override {}
+    void DeleteValue(std::u16string_view) override {}
+};
+
+// Each value goes into the key of the last key line, which the parser has checked.
+class RegistryChanges : public regfile::Changes {
+public:
+    void SetKey(HKEY root, std::u16string_view path) override {
+        key_ = registry::MakeKey(*registry::RootKey(root), path);
     }
+    void DeleteKey(HKEY root, std::u16string_view path) override {
+        registry::DeleteKey(*registry::RootKey(root), path);
+        key_ = nullptr;
+    }
+    void SetValue(std::u16string_view name, DWORD type, const std::vector<BYTE>& data) override {
+        key_->SetValue(name, type, data.data(), data.size());
+    }
+    void DeleteValue(std::u16string_view name) override { key_->DeleteValue(name); }
+
+private:
+    registry::Key* key_ = nullptr;
+};
+
+std::optional<regfile::ParseError> Read(regfile::ByteSource& bytes, regfile::Changes& changes) {
+    try {
+        regfile::RegFileLines lines(bytes);
+        regfile::ParseRegFile(lines, changes);
+    } catch (const regfile::ParseError& fault) {
+        return fault;
+    }
+    return std::nullopt;
+}
+
+RegFileError ErrorOf(const std::string& file, const regfile::ParseError& fault) {
+    return RegFileError{file, fault.line, fault.message};
 }
 
 } // namespace
@@ -35,31 +56,35 @@ std::string RegFileError::ToString() const {
 }
 
 std::optional<RegFileError> LoadRegText(const std::string& bytes, const std::string& fileName) {
-    std::optional<regfile::RegFileText> text = regfile::DecodeRegFile(bytes);
-    if (!text) {
-        return RegFileError{fileName, 1, "not a registry file: the header is missing or unknown"};
+    regfile::TextBytes checked(bytes);
+    CheckOnly none;
+    if (const std::optional<regfile::ParseError> fault = Read(checked, none)) {
+        return ErrorOf(fileName, *fault);
     }
-    auto parsed = regfile::ParseRegFile(*text);
-    if (auto* error = std::get_if<regfile::ParseError>(&parsed)) {
-        return RegFileError{fileName, error->line, error->message};
-    }
-    for (const regfile::Operation& operation : std::get<std::vector<regfile::Operation>>(parsed)) {
-        Apply(operation);
-    }
+    regfile::TextBytes loaded(bytes);
+    RegistryChanges registry;
+    Read(loaded, registry);
     return std::nullopt;
 }
 
 std::optional<RegFileError> LoadRegFile(const std::string& path) {
-    std::error_code error;
-    std::ifstream file;
-    if (std::filesystem::is_regular_file(path, error)) {
-        file.open(path, std::ios::binary);
+    try {
+        regfile::FileBytes file(path);
+        CheckOnly none;
+        if (const std::optional<regfile::ParseError> fault = Read(file, none)) {
+            return ErrorOf(path, *fault);
+        }
+        file.Rewind();
+        RegistryChanges registry;
+        if (const std::optional<regfile::ParseError> fault = Read(file, registry)) {
+            RegFileError error = ErrorOf(path, *fault);
+            error.message += " (the file changed while it was read)";
+            return error;
+        }
+    } catch (const regfile::ReadFailure& failure) {
+        return RegFileError{path, 0, "cannot read the file: " + failure.reason};
     }
-    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-    if (!file.is_open() || file.bad()) {
-        return RegFileError{path, 0, "cannot read the file"};
-    }
-    return LoadRegText(bytes, path);
+    return std::nullopt;
 }
 
-} // namespace fake
+} // namespace host

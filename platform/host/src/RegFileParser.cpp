@@ -1,11 +1,13 @@
 #include "RegFileParser.h"
 
-#include "RegistryTree.h"
-#include "fake/Utf.h"
+#include "RegistryNames.h"
+#include "RegistryPath.h"
+
+#include "host/Utf.h"
 
 #include <optional>
 
-namespace fake::regfile {
+namespace host::regfile {
 namespace {
 
 struct RootName {
@@ -27,32 +29,33 @@ const RootName kRoots[] = {
 // The key the values that follow belong to.
 struct Section {
     HKEY root = NULL;
-    std::u16string path;
     bool deleted = false;
 };
 
-std::variant<Section, std::string> ParseKeyName(std::u16string_view name) {
+// The root of a key name; `path` is left holding what is below it.
+HKEY ParseKeyName(const RegFileLines& lines, std::u16string_view name, std::u16string_view& path) {
     const std::size_t separator = name.find(u'\\');
     const std::u16string_view rootName = name.substr(0, separator);
-    Section section;
-    for (const RootName& root : kRoots) {
-        if (registry::SameName(std::u16string(rootName), root.name)) {
-            section.root = root.root;
+    HKEY root = NULL;
+    for (const RootName& known : kRoots) {
+        if (registry::SameName(rootName, known.name)) {
+            root = known.root;
         }
     }
-    if (!section.root) {
-        return "unknown root key \"" + ToUtf8(std::u16string(rootName)) + "\"";
+    if (!root) {
+        Fail(lines, "unknown root key \"" + ToUtf8(std::u16string(rootName)) + "\"");
     }
-    if (separator == std::u16string_view::npos) {
-        return section;
+    path =
+        separator == std::u16string_view::npos ? std::u16string_view() : name.substr(separator + 1);
+    const registry::PathNames names(path);
+    if (separator != std::u16string_view::npos &&
+        (path.empty() || path.front() == u'\\' || path.back() == u'\\' || !names.Valid())) {
+        Fail(lines, "empty key name in the path");
     }
-    section.path = name.substr(separator + 1);
-    std::optional<registry::Path> path = registry::SplitPath(section.path);
-    if (section.path.empty() || section.path.front() == u'\\' || section.path.back() == u'\\' ||
-        !path) {
-        return std::string("empty key name in the path");
+    if (names.Count() > registry::kMostKeyDepth) {
+        Fail(lines, "key path deeper than " + std::to_string(registry::kMostKeyDepth) + " levels");
     }
-    return section;
+    return root;
 }
 
 // `"name"` with escapes, or `@` for the default value; `rest` is what follows the `=`.
@@ -77,96 +80,90 @@ std::optional<std::u16string> ParseValueName(std::u16string_view line, std::u16s
 
 class Parser {
 public:
-    explicit Parser(const RegFileText& text) : text_(text) {}
+    Parser(RegFileLines& lines, Changes& changes) : lines_(lines), changes_(changes) {}
 
-    std::variant<std::vector<Operation>, ParseError> Run() {
-        for (index_ = 1; index_ < text_.lines.size(); ++index_) {
-            const std::u16string_view line = Trim(text_.lines[index_]);
-            std::optional<ParseError> fault;
+    void Run() {
+        std::u16string_view line;
+        while (lines_.Next(line)) {
+            line = Trim(line);
             if (line.empty() || line.front() == u';') {
                 continue;
             } else if (line.front() == u'[') {
-                fault = KeyLine(line);
+                KeyLine(line);
             } else if (line.front() == u'"' || line.front() == u'@') {
-                fault = ValueLine(line);
+                ValueLine(line);
             } else {
-                fault = Fault("not a key, a value or a comment");
-            }
-            if (fault) {
-                return *fault;
+                Fail(lines_, "not a key, a value or a comment");
             }
         }
-        return operations_;
     }
 
 private:
-    ParseError Fault(const std::string& message) const {
-        return ParseError{static_cast<int>(index_) + 1, message};
-    }
-
-    std::optional<ParseError> KeyLine(std::u16string_view line) {
+    void KeyLine(std::u16string_view line) {
         if (line.back() != u']') {
-            return Fault("key line without its closing ]");
+            Fail(lines_, "key line without its closing ]");
         }
         std::u16string_view name = line.substr(1, line.size() - 2);
         const bool remove = !name.empty() && name.front() == u'-';
-        auto parsed = ParseKeyName(remove ? name.substr(1) : name);
-        if (auto* message = std::get_if<std::string>(&parsed)) {
-            return Fault(*message);
+        std::u16string_view path;
+        section_ = Section{ParseKeyName(lines_, remove ? name.substr(1) : name, path), remove};
+        if (remove && path.empty()) {
+            Fail(lines_, "a root key cannot be deleted");
         }
-        section_ = std::get<Section>(parsed);
-        section_->deleted = remove;
-        if (remove && section_->path.empty()) {
-            return Fault("a root key cannot be deleted");
+        if (remove) {
+            changes_.DeleteKey(section_->root, path);
+        } else {
+            changes_.SetKey(section_->root, path);
         }
-        Add(remove ? Operation::kDeleteKey : Operation::kCreateKey, u"", ValueData());
-        return std::nullopt;
     }
 
-    std::optional<ParseError> ValueLine(std::u16string_view line) {
+    void ValueLine(std::u16string_view line) {
         if (!section_) {
-            return Fault("value before any key");
+            Fail(lines_, "value before any key");
         }
         if (section_->deleted) {
-            return Fault("value under a deleted key");
+            Fail(lines_, "value under a deleted key");
         }
         std::u16string_view rest;
-        std::optional<std::u16string> name = ParseValueName(line, rest);
+        const std::optional<std::u16string> name = ParseValueName(line, rest);
         if (!name) {
-            return Fault("malformed value name");
+            Fail(lines_, "malformed value name");
         }
-        auto data = ParseValueData(text_, index_, rest);
-        if (auto* error = std::get_if<ParseError>(&data)) {
-            return *error;
+        ParseValueData(lines_, rest, value_);
+        if (value_.remove) {
+            changes_.DeleteValue(*name);
+        } else {
+            changes_.SetValue(*name, value_.type, value_.bytes);
         }
-        const ValueData& value = std::get<ValueData>(data);
-        Add(value.remove ? Operation::kDeleteValue : Operation::kSetValue, *name, value);
-        return std::nullopt;
     }
 
-    void Add(Operation::Kind kind, const std::u16string& name, const ValueData& value) {
-        operations_.push_back(
-            Operation{kind, section_->root, section_->path, name, value.type, value.bytes});
-    }
-
-    const RegFileText& text_;
-    std::size_t index_ = 0;
+    RegFileLines& lines_;
+    Changes& changes_;
     std::optional<Section> section_;
-    std::vector<Operation> operations_;
+    ValueData value_;
 };
 
 } // namespace
 
+void Fail(const RegFileLines& lines, const std::string& message) {
+    throw ParseError{lines.Number(), message};
+}
+
 std::u16string_view Trim(std::u16string_view text) {
-    const std::size_t begin = text.find_first_not_of(u" \t");
-    if (begin == std::u16string_view::npos) {
-        return std::u16string_view();
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && (text[begin] == u' ' || text[begin] == u'\t')) {
+        ++begin;
     }
-    return text.substr(begin, text.find_last_not_of(u" \t") - begin + 1);
+    while (end > begin && (text[end - 1] == u' ' || text[end - 1] == u'\t')) {
+        --end;
+    }
+    return text.substr(begin, end - begin);
 }
 
 std::u16string Unescape(std::u16string_view text) {
     std::u16string out;
+    out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const bool escape = text[i] == u'\\' && i + 1 < text.size() &&
                             (text[i + 1] == u'\\' || text[i + 1] == u'"');
@@ -175,8 +172,8 @@ std::u16string Unescape(std::u16string_view text) {
     return out;
 }
 
-std::variant<std::vector<Operation>, ParseError> ParseRegFile(const RegFileText& text) {
-    return Parser(text).Run();
+void ParseRegFile(RegFileLines& lines, Changes& changes) {
+    Parser(lines, changes).Run();
 }
 
-} // namespace fake::regfile
+} // namespace host::regfile

@@ -1,34 +1,30 @@
-// A .reg file's lines as the registry changes they ask for, checked in full before any is made.
+// A .reg file's lines as the registry changes they ask for, in their order.
 #pragma once
 
-#include "RegFileText.h"
+#include "RegFileLines.h"
 
 #include <windows.h>
 
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
-namespace fake::regfile {
+namespace host::regfile {
 
-struct Operation {
-    enum Kind { kCreateKey, kDeleteKey, kSetValue, kDeleteValue };
-    Kind kind;
-    HKEY root;
-    std::u16string path;
-    std::u16string name;
-    DWORD type = REG_NONE;
-    std::vector<BYTE> bytes;
+// What a file asks of the registry. The first run over a file checks it and changes nothing;
+// only a file without faults is run over again to make its changes.
+class Changes {
+public:
+    virtual ~Changes() = default;
+    // The key, made when missing with its parents; the values that follow go into it.
+    virtual void SetKey(HKEY root, std::u16string_view path) = 0;
+    virtual void DeleteKey(HKEY root, std::u16string_view path) = 0;
+    virtual void SetValue(std::u16string_view name, DWORD type, const std::vector<BYTE>& data) = 0;
+    virtual void DeleteValue(std::u16string_view name) = 0;
 };
 
-struct ParseError {
-    int line;
-    std::string message;
-};
-
-// Every change the file asks for, in its order, or the first fault in it.
-std::variant<std::vector<Operation>, ParseError> ParseRegFile(const RegFileText& text);
+// Reads every line after the header; throws ParseError at the first fault.
+void ParseRegFile(RegFileLines& lines, Changes& changes);
 
 // What follows `=` on a value line.
 struct ValueData {
@@ -37,14 +33,15 @@ struct ValueData {
     std::vector<BYTE> bytes;
 };
 
-// Reads the data that starts on line `index`; a hex list continued over further lines
-// leaves `index` at its last line.
-std::variant<ValueData, ParseError> ParseValueData(const RegFileText& text, std::size_t& index,
-                                                   std::u16string_view data);
+// Reads the data that starts on the current line into value, whose memory is used again; a hex
+// list continued over further lines reads them too. Throws ParseError.
+void ParseValueData(RegFileLines& lines, std::u16string_view data, ValueData& value);
+
+[[noreturn]] void Fail(const RegFileLines& lines, const std::string& message);
 
 // `\\` and `\"` are escapes; any other backslash stands for itself, as exports hold it.
 std::u16string Unescape(std::u16string_view text);
 
 std::u16string_view Trim(std::u16string_view text);
 
-} // namespace fake::regfile
+} // namespace host::regfile

@@ -1,9 +1,11 @@
 // The data of a .reg value line: a string, a dword, or a list of hex bytes of any type.
 #include "RegFileParser.h"
 
+#include "Windows1252.h"
+
 #include <optional>
 
-namespace fake::regfile {
+namespace host::regfile {
 namespace {
 
 std::optional<DWORD> ParseHexNumber(std::u16string_view digits, std::size_t maxDigits) {
@@ -43,9 +45,9 @@ void AppendUnit(std::vector<BYTE>& bytes, char16_t unit) {
 }
 
 // The string runs to the quote that ends the line: exports leave quotes inside unescaped.
-std::optional<ValueData> ParseString(std::u16string_view quoted) {
+bool ParseString(std::u16string_view quoted, ValueData& value) {
     if (quoted.size() < 2 || quoted.back() != u'"') {
-        return std::nullopt;
+        return false;
     }
     const std::u16string_view inner = quoted.substr(1, quoted.size() - 2);
     std::size_t backslashes = 0;
@@ -54,15 +56,17 @@ std::optional<ValueData> ParseString(std::u16string_view quoted) {
     }
     // An odd run of backslashes before the last quote escapes it.
     if (backslashes % 2 != 0) {
-        return std::nullopt;
+        return false;
     }
-    ValueData value;
     value.type = REG_SZ;
-    for (char16_t unit : Unescape(inner)) {
-        AppendUnit(value.bytes, unit);
+    value.bytes.reserve(inner.size() * 2 + 2);
+    for (std::size_t i = 0; i < inner.size(); ++i) {
+        const bool escape = inner[i] == u'\\' && i + 1 < inner.size() &&
+                            (inner[i + 1] == u'\\' || inner[i + 1] == u'"');
+        AppendUnit(value.bytes, inner[escape ? ++i : i]);
     }
     AppendUnit(value.bytes, 0);
-    return value;
+    return true;
 }
 
 // Bytes of one line of a hex list; a trailing comma is allowed, an empty item is not.
@@ -88,27 +92,19 @@ bool IsEightBitString(DWORD type) {
     return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ;
 }
 
-ParseError Fault(std::size_t index, const std::string& message) {
-    return ParseError{static_cast<int>(index) + 1, message};
-}
-
-std::variant<ValueData, ParseError> ParseDword(std::size_t index, std::u16string_view digits) {
+void ParseDword(const RegFileLines& lines, std::u16string_view digits, ValueData& value) {
     std::optional<DWORD> number = ParseHexNumber(digits, 8);
     if (!number) {
-        return Fault(index, "dword value is not 1 to 8 hex digits");
+        Fail(lines, "dword value is not 1 to 8 hex digits");
     }
-    ValueData value;
     value.type = REG_DWORD;
     for (int shift = 0; shift < 32; shift += 8) {
         value.bytes.push_back(static_cast<BYTE>(*number >> shift));
     }
-    return value;
 }
 
 // `hex:` or `hex(type):`, then bytes over as many lines as end in a backslash.
-std::variant<ValueData, ParseError> ParseHex(const RegFileText& text, std::size_t& index,
-                                             std::u16string_view data) {
-    ValueData value;
+void ParseHex(RegFileLines& lines, std::u16string_view data, ValueData& value) {
     value.type = REG_BINARY;
     std::size_t colon = 3;
     if (data.size() > 3 && data[3] == u'(') {
@@ -117,62 +113,56 @@ std::variant<ValueData, ParseError> ParseHex(const RegFileText& text, std::size_
                                         ? std::nullopt
                                         : ParseHexNumber(data.substr(4, close - 4), 8);
         if (!type) {
-            return Fault(index, "hex value type is not 1 to 8 hex digits");
+            Fail(lines, "hex value type is not 1 to 8 hex digits");
         }
         value.type = *type;
         colon = close + 1;
     }
     if (colon >= data.size() || data[colon] != u':') {
-        return Fault(index, "hex value without its colon");
+        Fail(lines, "hex value without its colon");
     }
     std::u16string_view piece = data.substr(colon + 1);
     for (;;) {
         piece = Trim(piece);
         const bool continued = !piece.empty() && piece.back() == u'\\';
         if (!AppendHexBytes(continued ? piece.substr(0, piece.size() - 1) : piece, value.bytes)) {
-            return Fault(index, "hex data is not a list of bytes");
+            Fail(lines, "hex data is not a list of bytes");
         }
         if (!continued) {
             break;
         }
-        if (index + 1 >= text.lines.size()) {
-            return Fault(index, "hex data continued past the end of the file");
+        if (!lines.Next(piece)) {
+            Fail(lines, "hex data continued past the end of the file");
         }
-        piece = text.lines[++index];
     }
-    if (text.eightBit && IsEightBitString(value.type)) {
+    if (lines.EightBit() && IsEightBitString(value.type)) {
         std::vector<BYTE> units;
         for (BYTE byte : value.bytes) {
             AppendUnit(units, FromWindows1252(byte));
         }
         value.bytes = units;
     }
-    return value;
 }
 
 } // namespace
 
-std::variant<ValueData, ParseError> ParseValueData(const RegFileText& text, std::size_t& index,
-                                                   std::u16string_view data) {
+void ParseValueData(RegFileLines& lines, std::u16string_view data, ValueData& value) {
+    value.remove = false;
+    value.type = REG_NONE;
+    value.bytes.clear();
     if (data == u"-") {
-        ValueData removal;
-        removal.remove = true;
-        return removal;
-    }
-    if (!data.empty() && data.front() == u'"') {
-        std::optional<ValueData> value = ParseString(data);
-        if (!value) {
-            return Fault(index, "string without its closing quote");
+        value.remove = true;
+    } else if (!data.empty() && data.front() == u'"') {
+        if (!ParseString(data, value)) {
+            Fail(lines, "string without its closing quote");
         }
-        return *value;
+    } else if (StartsWithNoCase(data, u"dword:")) {
+        ParseDword(lines, data.substr(6), value);
+    } else if (StartsWithNoCase(data, u"hex")) {
+        ParseHex(lines, data, value);
+    } else {
+        Fail(lines, "unknown kind of value data");
     }
-    if (StartsWithNoCase(data, u"dword:")) {
-        return ParseDword(index, data.substr(6));
-    }
-    if (StartsWithNoCase(data, u"hex")) {
-        return ParseHex(text, index, data);
-    }
-    return Fault(index, "unknown kind of value data");
 }
 
-} // namespace fake::regfile
+} // namespace host::regfile

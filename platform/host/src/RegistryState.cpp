@@ -1,32 +1,18 @@
 #include "RegistryState.h"
 
-#include "fake/CallLog.h"
+#include "host/Registry.h"
 
-namespace fake::registry {
+namespace host::registry {
 namespace {
 
-const char* const kRootNames[] = {"HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE",
-                                  "HKEY_USERS"};
 const ULONG_PTR kFirstRoot = 0x80000000;
 const ULONG_PTR kRootCount = 4;
-
-// Far from the roots and from null; steps of 4 as real handles go.
-ULONG_PTR nextHandle = 0x1000;
-
-int RootIndex(HKEY key) {
-    const ULONG_PTR value = reinterpret_cast<ULONG_PTR>(key);
-    return value >= kFirstRoot && value < kFirstRoot + kRootCount
-               ? static_cast<int>(value - kFirstRoot)
-               : -1;
-}
-
-[[maybe_unused]] const bool registered = OnReset([] { TheState() = State(); });
 
 } // namespace
 
 State::State() {
-    for (auto& root : roots) {
-        root = std::make_shared<Key>();
+    for (std::unique_ptr<Key>& root : roots) {
+        root = std::make_unique<Key>(u"");
     }
 }
 
@@ -35,38 +21,29 @@ State& TheState() {
     return state;
 }
 
-std::shared_ptr<Key> RootKey(HKEY key) {
-    const int index = RootIndex(key);
-    return index < 0 ? nullptr : TheState().roots[index];
+Key* RootKey(HKEY key) {
+    const ULONG_PTR value = reinterpret_cast<ULONG_PTR>(key);
+    return value >= kFirstRoot && value < kFirstRoot + kRootCount
+               ? TheState().roots[value - kFirstRoot].get()
+               : nullptr;
 }
 
-OpenKey* FindHandle(HKEY key) {
-    auto handle = TheState().handles.find(reinterpret_cast<ULONG_PTR>(key));
-    return handle == TheState().handles.end() ? nullptr : &handle->second;
+Key* ResolveKey(HKEY key) {
+    Key* root = RootKey(key);
+    return root ? root : TheState().handles.Find(key);
 }
 
-std::shared_ptr<Key> ResolveKey(HKEY key) {
-    if (std::shared_ptr<Key> root = RootKey(key)) {
-        return root;
+} // namespace host::registry
+
+namespace host {
+
+void ClearRegistry() {
+    registry::State& state = registry::TheState();
+    state.handles.Clear();
+    for (std::unique_ptr<registry::Key>& root : state.roots) {
+        root = std::make_unique<registry::Key>(u"");
     }
-    OpenKey* handle = FindHandle(key);
-    return handle ? handle->key : nullptr;
+    registry::entriesVisited = 0;
 }
 
-HKEY IssueHandle(OpenKey openKey) {
-    const ULONG_PTR value = nextHandle;
-    nextHandle += 4;
-    TheState().handles[value] = std::move(openKey);
-    return reinterpret_cast<HKEY>(value);
-}
-
-std::string KeyArgument(HKEY key) {
-    const int index = RootIndex(key);
-    if (index >= 0) {
-        return kRootNames[index];
-    }
-    OpenKey* handle = FindHandle(key);
-    return handle ? "hkey:" + handle->path : "hkey:?";
-}
-
-} // namespace fake::registry
+} // namespace host

@@ -1,32 +1,38 @@
-// What tests put into the registry stand-in and learn from it.
+// What tests put into the host's registry and learn from it.
+#include "RecordedRegistry.h"
+#include "RegistryPath.h"
 #include "RegistryState.h"
 
 #include "fake/Registry.h"
 
 #include <stdexcept>
 
-using namespace fake::registry;
+using namespace host::registry;
 
 namespace {
 
-std::shared_ptr<Key> Root(HKEY root) {
-    std::shared_ptr<Key> key = RootKey(root);
+Key& Root(HKEY root) {
+    Key* key = RootKey(root);
     if (!key) {
         throw std::invalid_argument("not a registry root");
     }
-    return key;
+    return *key;
 }
 
-Path Components(const std::u16string& path) {
-    std::optional<Path> components = SplitPath(path);
-    if (!components) {
+std::u16string_view Checked(const std::u16string& path) {
+    PathNames names(path);
+    if (!names.Valid()) {
         throw std::invalid_argument("registry path with an empty component");
     }
-    return *components;
+    if (names.Count() > kMostKeyDepth) {
+        throw std::invalid_argument("registry path deeper than 512 levels");
+    }
+    return path;
 }
 
-std::shared_ptr<Key> Create(HKEY root, const std::u16string& path) {
-    return CreateKey(Root(root), Components(path));
+Key& Create(HKEY root, const std::u16string& path) {
+    Key& from = Root(root);
+    return *MakeKey(from, Checked(path));
 }
 
 std::vector<BYTE> LittleEndian(const std::u16string& units) {
@@ -44,7 +50,7 @@ namespace fake {
 
 void SetValue(HKEY root, const std::u16string& path, const std::u16string& name, DWORD type,
               const std::vector<BYTE>& bytes) {
-    Create(root, path)->values[name] = Value{type, bytes};
+    Create(root, path).SetValue(name, type, bytes.data(), bytes.size());
 }
 
 void SetString(HKEY root, const std::u16string& path, const std::u16string& name,
@@ -64,34 +70,43 @@ void CreateKey(HKEY root, const std::u16string& path) {
 }
 
 void DeleteKey(HKEY root, const std::u16string& path) {
-    registry::DeleteKey(Root(root), Components(path));
+    Key& from = Root(root);
+    host::registry::DeleteKey(from, Checked(path));
 }
 
 void DeleteValue(HKEY root, const std::u16string& path, const std::u16string& name) {
-    if (std::shared_ptr<Key> key = FindKey(Root(root), Components(path))) {
-        key->values.erase(name);
+    Key& from = Root(root);
+    if (Key* key = FindKey(from, Checked(path))) {
+        key->DeleteValue(name);
     }
 }
 
 void ResizeValueAfterSizeQuery(HKEY root, const std::u16string& path, const std::u16string& name,
                                const std::vector<BYTE>& newBytes) {
-    TheState().resizes.push_back(PendingResize{Create(root, path), name, newBytes});
+    Create(root, path);
+    registry::TheRecord().resizes.push_back(registry::PendingResize{root, path, name, newBytes});
 }
 
 std::vector<std::string> OpenKeys() {
     std::vector<std::string> paths;
-    for (const auto& handle : TheState().handles) {
-        paths.push_back(handle.second.path);
+    for (const registry::OpenedKey& key : registry::TheRecord().open) {
+        if (registry::StillOpen(key)) {
+            paths.push_back(key.path);
+        }
     }
     return paths;
 }
 
 int KeysOpened() {
-    return TheState().opened;
+    return registry::TheRecord().opened;
 }
 
 int KeysClosed() {
-    return TheState().closed;
+    return registry::TheRecord().closed;
+}
+
+std::uint64_t EntriesVisited() {
+    return entriesVisited;
 }
 
 } // namespace fake

@@ -1,93 +1,175 @@
 #include "RegistryTree.h"
 
-#include <algorithm>
+#include "RegistryPath.h"
 
-namespace fake::registry {
+#include <algorithm>
+#include <iterator>
+
+namespace host::registry {
 namespace {
 
-char16_t FoldName(char16_t c) {
-    const bool asciiLower = c >= u'a' && c <= u'z';
-    const bool latin1Lower = c >= 0xE0 && c <= 0xFE && c != 0xF7;
-    return asciiLower || latin1Lower ? static_cast<char16_t>(c - 0x20) : c;
-}
-
-void MarkDeleted(Key& key) {
-    key.deleted = true;
-    for (auto& subkey : key.subkeys) {
-        MarkDeleted(*subkey.second);
-    }
+void MoveInto(std::vector<std::unique_ptr<Key>>& pending, std::vector<std::unique_ptr<Key>> more) {
+    pending.insert(pending.end(), std::make_move_iterator(more.begin()),
+                   std::make_move_iterator(more.end()));
 }
 
 } // namespace
 
-bool NameOrder::operator()(const std::u16string& left, const std::u16string& right) const {
-    return std::lexicographical_compare(
-        left.begin(), left.end(), right.begin(), right.end(),
-        [](char16_t a, char16_t b) { return FoldName(a) < FoldName(b); });
+std::u16string_view NameOf(const std::unique_ptr<Key>& key) {
+    return key->Name();
 }
 
-bool SameName(const std::u16string& left, const std::u16string& right) {
-    return !NameOrder()(left, right) && !NameOrder()(right, left);
-}
-
-std::optional<Path> SplitPath(const std::u16string& text) {
-    std::size_t begin = !text.empty() && text[0] == u'\\' ? 1 : 0;
-    std::size_t end = text.size();
-    if (end > begin + 1 && text[end - 1] == u'\\') {
-        --end;
-    }
-    Path path;
-    while (begin < end) {
-        std::size_t separator = std::min(text.find(u'\\', begin), end);
-        if (separator == begin) {
-            return std::nullopt;
-        }
-        path.push_back(text.substr(begin, separator - begin));
-        begin = separator + 1;
-        if (begin == end) {
-            return std::nullopt;
+Key* Subkeys::Find(std::u16string_view name) const {
+    if (named_) {
+        ++entriesVisited;
+        if (SameName(named_->Name(), name)) {
+            return named_;
         }
     }
-    return path;
+    const std::unique_ptr<Key>* key = table_.Find(name);
+    return key ? key->get() : nullptr;
 }
 
-std::shared_ptr<Key> FindKey(const std::shared_ptr<Key>& from, const Path& path) {
-    std::shared_ptr<Key> key = from;
-    for (const std::u16string& name : path) {
-        auto subkey = key->subkeys.find(name);
-        if (subkey == key->subkeys.end()) {
-            return nullptr;
+Key& Subkeys::Add(std::unique_ptr<Key> key) {
+    if (ordered_ && !order_.empty() && CompareNames(order_.back()->Name(), key->Name()) > 0) {
+        ordered_ = false;
+    }
+    if (ordered_) {
+        order_.push_back(key.get());
+    }
+    return *table_.Add(std::move(key));
+}
+
+std::unique_ptr<Key> Subkeys::Take(std::u16string_view name) {
+    std::optional<std::unique_ptr<Key>> key = table_.Take(name);
+    if (!key) {
+        return nullptr;
+    }
+    ordered_ = false;
+    named_ = nullptr;
+    return std::move(*key);
+}
+
+const Key& Subkeys::InOrder(std::size_t index) const {
+    if (!ordered_) {
+        order_.clear();
+        for (std::size_t position = 0; position < table_.Size(); ++position) {
+            order_.push_back(table_.At(position).get());
         }
-        key = subkey->second;
+        std::sort(order_.begin(), order_.end(), [](const Key* left, const Key* right) {
+            return CompareNames(left->Name(), right->Name()) < 0;
+        });
+        ordered_ = true;
+    }
+    ++entriesVisited;
+    named_ = order_[index];
+    return *named_;
+}
+
+std::vector<std::unique_ptr<Key>> Subkeys::TakeAll() {
+    named_ = nullptr;
+    order_.clear();
+    ordered_ = true;
+    return table_.TakeAll();
+}
+
+Key::~Key() {
+    if (!subkeys_) {
+        return;
+    }
+    std::vector<std::unique_ptr<Key>> pending = subkeys_->TakeAll();
+    while (!pending.empty()) {
+        std::unique_ptr<Key> key = std::move(pending.back());
+        pending.pop_back();
+        if (key->subkeys_) {
+            MoveInto(pending, key->subkeys_->TakeAll());
+        }
+    }
+}
+
+Key* Key::Subkey(std::u16string_view name) const {
+    return subkeys_ ? subkeys_->Find(name) : nullptr;
+}
+
+Key& Key::MakeSubkey(std::u16string_view name) {
+    if (Key* key = Subkey(name)) {
+        return *key;
+    }
+    if (!subkeys_) {
+        subkeys_ = std::make_unique<Subkeys>();
+    }
+    return subkeys_->Add(std::make_unique<Key>(name));
+}
+
+std::unique_ptr<Key> Key::TakeSubkey(std::u16string_view name) {
+    return subkeys_ ? subkeys_->Take(name) : nullptr;
+}
+
+void Key::SetValue(std::u16string_view name, DWORD type, const BYTE* data, std::size_t size) {
+    if (Value* value = values_.Find(name)) {
+        value->Replace(type, data, size);
+    } else {
+        values_.Add(Value(name, type, data, size));
+    }
+}
+
+void Discard(std::unique_ptr<Key> key) {
+    std::vector<std::unique_ptr<Key>> pending;
+    pending.push_back(std::move(key));
+    while (!pending.empty()) {
+        std::unique_ptr<Key> next = std::move(pending.back());
+        pending.pop_back();
+        next->deleted_ = true;
+        if (next->subkeys_) {
+            MoveInto(pending, next->subkeys_->TakeAll());
+        }
+        if (next->openHandles_ > 0) {
+            next.release(); // its handles own it now
+        }
+    }
+}
+
+Key* FindKey(Key& from, std::u16string_view path) {
+    PathNames names(path);
+    if (!names.Valid()) {
+        return nullptr;
+    }
+    Key* key = &from;
+    std::u16string_view name;
+    while (key && names.Next(name)) {
+        key = key->Subkey(name);
     }
     return key;
 }
 
-std::shared_ptr<Key> CreateKey(const std::shared_ptr<Key>& from, const Path& path) {
-    std::shared_ptr<Key> key = from;
-    for (const std::u16string& name : path) {
-        std::shared_ptr<Key>& subkey = key->subkeys[name];
-        if (!subkey) {
-            subkey = std::make_shared<Key>();
-        }
-        key = subkey;
+Key* MakeKey(Key& root, std::u16string_view path) {
+    PathNames names(path);
+    if (!names.Valid() || names.Count() > kMostKeyDepth) {
+        return nullptr;
+    }
+    Key* key = &root;
+    std::u16string_view name;
+    while (names.Next(name)) {
+        key = &key->MakeSubkey(name);
     }
     return key;
 }
 
-void DeleteKey(const std::shared_ptr<Key>& from, const Path& path) {
-    if (path.empty()) {
-        return;
+void DeleteKey(Key& from, std::u16string_view path) {
+    PathNames names(path);
+    Key* parent = &from;
+    std::u16string_view name;
+    std::u16string_view last;
+    for (bool first = true; names.Next(name); first = false) {
+        parent = first ? parent : parent->Subkey(last);
+        if (!parent) {
+            return;
+        }
+        last = name;
     }
-    std::shared_ptr<Key> parent = FindKey(from, Path(path.begin(), path.end() - 1));
-    if (!parent) {
-        return;
-    }
-    auto key = parent->subkeys.find(path.back());
-    if (key != parent->subkeys.end()) {
-        MarkDeleted(*key->second);
-        parent->subkeys.erase(key);
+    if (std::unique_ptr<Key> key = last.empty() ? nullptr : parent->TakeSubkey(last)) {
+        Discard(std::move(key));
     }
 }
 
-} // namespace fake::registry
+} // namespace host::registry

@@ -1,6 +1,6 @@
-#include "fake/Utf.h"
+#include "host/Utf.h"
 
-namespace fake {
+namespace host {
 namespace {
 
 const char32_t kReplacement = 0xFFFD;
@@ -20,16 +20,6 @@ void AppendUtf8(std::string& out, char32_t c) {
         out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-void AppendUtf16(std::u16string& out, char32_t c) {
-    if (c < 0x10000) {
-        out += static_cast<char16_t>(c);
-    } else {
-        c -= 0x10000;
-        out += static_cast<char16_t>(0xD800 | (c >> 10));
-        out += static_cast<char16_t>(0xDC00 | (c & 0x3FF));
     }
 }
 
@@ -57,37 +47,44 @@ std::string ToUtf8(const WCHAR* text) {
 
 std::u16string FromUtf8(const std::string& text) {
     std::u16string out;
+    AppendFromUtf8(text, out);
+    return out;
+}
+
+// Room for a unit per byte first, which is the most the text can need.
+void AppendFromUtf8(std::string_view text, std::u16string& out) {
+    std::size_t length = out.size();
+    out.resize(length + text.size());
     std::size_t i = 0;
     while (i < text.size()) {
         const unsigned char lead = static_cast<unsigned char>(text[i]);
-        int length = lead < 0x80         ? 1
-                     : (lead >> 5) == 6  ? 2
-                     : (lead >> 4) == 14 ? 3
-                     : (lead >> 3) == 30 ? 4
-                                         : 0;
-        char32_t c = length == 1   ? lead
-                     : length == 2 ? lead & 0x1F
-                     : length == 3 ? lead & 0x0F
-                                   : lead & 0x07;
-        bool wellFormed = length != 0 && i + length <= text.size();
-        for (int k = 1; wellFormed && k < length; ++k) {
+        if (lead < 0x80) {
+            out[length++] = lead;
+            ++i;
+            continue;
+        }
+        int bytes = (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+        char32_t c = bytes == 2 ? lead & 0x1F : bytes == 3 ? lead & 0x0F : lead & 0x07;
+        bool wellFormed = bytes != 0 && i + bytes <= text.size();
+        for (int k = 1; wellFormed && k < bytes; ++k) {
             const unsigned char next = static_cast<unsigned char>(text[i + k]);
             wellFormed = (next >> 6) == 2;
             c = (c << 6) | (next & 0x3F);
         }
         const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (wellFormed && (c < smallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))) {
-            wellFormed = false;
+        if (!wellFormed || c < smallest[bytes] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+            c = kReplacement;
+            bytes = 1;
         }
-        if (!wellFormed) {
-            AppendUtf16(out, kReplacement);
-            ++i;
-            continue;
+        if (c < 0x10000) {
+            out[length++] = static_cast<char16_t>(c);
+        } else {
+            out[length++] = static_cast<char16_t>(0xD800 | ((c - 0x10000) >> 10));
+            out[length++] = static_cast<char16_t>(0xDC00 | ((c - 0x10000) & 0x3FF));
         }
-        AppendUtf16(out, c);
-        i += length;
+        i += bytes;
     }
-    return out;
+    out.resize(length);
 }
 
-} // namespace fake
+} // namespace host

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -34,9 +35,12 @@ class ScanCommandTest : public StandInTest {
 protected:
     // A .reg file of the test's own: a REGEDIT4 header and the body.
     std::string File(const std::string& name, const std::string& body) {
+        return RawFile(name, "REGEDIT4\r\n\r\n" + body);
+    }
+    std::string RawFile(const std::string& name, const std::string& bytes) {
         const std::filesystem::path path =
             std::filesystem::path(testing::TempDir()) / ("tavrino-scan-" + name);
-        std::ofstream(path, std::ios::binary) << "REGEDIT4\r\n\r\n" << body;
+        std::ofstream(path, std::ios::binary) << bytes;
         files_.push_back(path);
         return path.string();
     }
@@ -139,6 +143,29 @@ TEST_F(ScanCommandTest, FileThatCannotBeLoadedEndsWithTheReadersMessageAndNoOutp
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, error->ToString() + "\n");
+    }
+}
+
+TEST_F(ScanCommandTest, FileItCannotTakeIsNamedWithItsLineAndWhy) {
+    std::string deep = "[HKEY_LOCAL_MACHINE";
+    for (int level = 1; level <= 20000; ++level) {
+        deep += "\\L" + std::to_string(level);
+    }
+    const std::string deepFile = File("deep.reg", deep + "]\r\n\"Name\"=\"COM1:\"\r\n");
+    const std::string macFile = RawFile("mac.reg", "REGEDIT4\r\r" + Instance("1", "COM1:"));
+    const std::string folder = testing::TempDir();
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {deepFile, deepFile + ":3: key path deeper than 512 levels\n"},
+        {macFile,
+         macFile +
+             ":1: a carriage return (CR) without a line feed: lines must end with CRLF or LF\n"},
+        {folder, folder + ":0: cannot read the file: Is a directory\n"},
+    };
+    for (const auto& [file, message] : cases) {
+        const ScanRun run = Scan({kSample, file});
+        EXPECT_EQ(run.status, 1) << file;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, message);
     }
 }
 

@@ -6,6 +6,11 @@
 
 #include <windows.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 struct ErrorCase {
@@ -20,6 +25,27 @@ void PrintTo(const ErrorCase& c, std::ostream* out) {
 }
 
 class RegFileErrors : public StandInTest, public testing::WithParamInterface<ErrorCase> {};
+
+const char kCrAlone[] =
+    "a carriage return (CR) without a line feed: lines must end with CRLF or LF";
+
+std::string Utf16Le(const std::u16string& text) {
+    std::string bytes = "\xFF\xFE";
+    for (char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
+// "\L1\L2..." for a key path this many levels below its root.
+std::string Levels(int count) {
+    std::string path;
+    for (int level = 1; level <= count; ++level) {
+        path += "\\L" + std::to_string(level);
+    }
+    return path;
+}
 
 // Each file changes the registry before its fault: none of it may be applied.
 const std::string kGoodStart = "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\New]\n\"V\"=\"new\"\n"
@@ -87,7 +113,25 @@ INSTANTIATE_TEST_SUITE_P(
                   "hex data is not a list of bytes"},
         ErrorCase{"TruncatedContinuation",
                   kGoodStart + "[HKEY_LOCAL_MACHINE\\A]\n\"N\"=hex:00,\\\n  01,\\", 8,
-                  "hex data continued past the end of the file"}),
+                  "hex data continued past the end of the file"},
+        ErrorCase{"LinesEndWithCarriageReturnAlone",
+                  "REGEDIT4\r\r[HKEY_LOCAL_MACHINE\\New]\r\"V\"=\"new\"\r", 1, kCrAlone},
+        ErrorCase{"Utf16LinesEndWithCarriageReturnAlone",
+                  Utf16Le(u"Windows Registry Editor Version 5.00\r\r[HKEY_LOCAL_MACHINE\\New]\r"),
+                  1, kCrAlone},
+        ErrorCase{"CarriageReturnAloneInALine",
+                  kGoodStart + "[HKEY_LOCAL_MACHINE\\A]\r\n\"N\"=\"x\"\r\"M\"=\"y\"\r\n", 7,
+                  kCrAlone},
+        ErrorCase{"KeyDeeperThan512Levels",
+                  kGoodStart + "[HKEY_LOCAL_MACHINE" + Levels(513) + "]\n", 6,
+                  "key path deeper than 512 levels"},
+        ErrorCase{"KeyThousandsOfLevelsDeep",
+                  kGoodStart + "[HKEY_LOCAL_MACHINE" + Levels(20000) + "]\n\"V\"=\"x\"\n", 6,
+                  "key path deeper than 512 levels"},
+        ErrorCase{"LineLongerThanTheReaderHolds",
+                  kGoodStart + "[HKEY_LOCAL_MACHINE\\A]\n\"N\"=\"" +
+                      std::string(4 * 1024 * 1024, 'x') + "\"\n",
+                  7, "line longer than 4 MiB"}),
     [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.what); });
 
 TEST(RegFileError, PrintsFileColonLineColonMessage) {
@@ -106,13 +150,55 @@ TEST_F(RegFileLoading, FileWithAFaultNamesItsPathAndLoadsNothing) {
     EXPECT_EQ(NULL, OpenOrNull(HKEY_LOCAL_MACHINE, u"Drivers"));
 }
 
-TEST_F(RegFileLoading, FileThatCannotBeReadIsAnError) {
-    for (const std::string& path : {std::string(TAVRINO_SOURCE_DIR "/no-such-file.reg"),
-                                    std::string(TAVRINO_SOURCE_DIR "/tests")}) {
-        std::optional<fake::RegFileError> error = fake::LoadRegFile(path);
-        ASSERT_TRUE(error);
-        EXPECT_EQ(path + ":0: cannot read the file", error->ToString());
-    }
+struct UnreadableCase {
+    const char* what;
+    const char* reason;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* out) {
+    *out << c.what;
 }
+
+// Each case makes its own kind of path that is no readable file.
+class UnreadableFile : public StandInTest, public testing::WithParamInterface<UnreadableCase> {
+protected:
+    void TearDown() override {
+        std::filesystem::remove(path_);
+        StandInTest::TearDown();
+    }
+    std::string Make(const std::string& kind) {
+        path_ = std::filesystem::path(testing::TempDir()) / ("tavrino-unreadable-" + kind);
+        std::filesystem::remove(path_);
+        if (kind == "Directory") {
+            std::filesystem::create_directory(path_);
+        } else if (kind == "Pipe") {
+            EXPECT_EQ(0, mkfifo(path_.c_str(), 0600));
+        } else if (kind == "NoPermission") {
+            std::ofstream(path_) << "REGEDIT4\n";
+            std::filesystem::permissions(path_, std::filesystem::perms::none);
+        }
+        return path_.string();
+    }
+    std::filesystem::path path_;
+};
+
+TEST_P(UnreadableFile, SaysWhyAndLoadsNothing) {
+    if (std::string(GetParam().what) == "NoPermission" && geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not stop root from reading a file";
+    }
+    const std::string path = Make(GetParam().what);
+    std::optional<fake::RegFileError> error = fake::LoadRegFile(path);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(path + ":0: cannot read the file: " + GetParam().reason, error->ToString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, UnreadableFile,
+                         testing::Values(UnreadableCase{"Missing", "No such file or directory"},
+                                         UnreadableCase{"Directory", "Is a directory"},
+                                         UnreadableCase{"Pipe", "it is a pipe, not a regular file"},
+                                         UnreadableCase{"NoPermission", "Permission denied"}),
+                         [](const testing::TestParamInfo<UnreadableCase>& info) {
+                             return std::string(info.param.what);
+                         });
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "fake/RegFile.h"
 #include "fake/Registry.h"
+#include "fake/Utf.h"
 #include "support/CallSequence.h"
 
 #include <windows.h>
@@ -205,6 +206,18 @@ TEST_F(RegFileFormat, KeysOfOtherCaseAreTheSameKeyWithTheFirstSpelling) {
 TEST_F(RegFileFormat, ValuesOnTheRootKeyItself) {
     Load(kHeader4 + "[HKEY_LOCAL_MACHINE]\n\"Top\"=dword:2\n");
     EXPECT_EQ((ValueRead{REG_DWORD, {2, 0, 0, 0}}), ReadValue(HKEY_LOCAL_MACHINE, u"Top"));
+}
+
+TEST_F(RegFileFormat, KeyAt512LevelsLoads) {
+    std::string path;
+    for (int level = 1; level <= 512; ++level) {
+        path += "\\L" + std::to_string(level);
+    }
+    Load(kHeader4 + "[HKEY_LOCAL_MACHINE" + path + "]\n\"S\"=\"deepest\"\n");
+    HKEY key = OpenOrNull(HKEY_LOCAL_MACHINE, fake::FromUtf8(path).c_str());
+    ASSERT_NE(nullptr, key);
+    EXPECT_EQ(u"deepest", ReadString(key, u"S"));
+    RegCloseKey(key);
 }
 
 TEST_F(RegFileFormat, LoadsFromAFile) {

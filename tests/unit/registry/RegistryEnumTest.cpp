@@ -5,6 +5,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
+
 namespace {
 
 class RegistryEnum : public StandInTest {};
@@ -116,6 +120,58 @@ TEST_F(RegistryEnum, DeletedSubkeysNoLongerEnumerate) {
     EXPECT_EQ((std::vector<std::u16string>{u"Kept"}), SubkeyNames(key));
     EXPECT_EQ(NULL, OpenOrNull(HKEY_LOCAL_MACHINE, u"P\\Gone\\Below"));
     RegCloseKey(key);
+}
+
+// Names "K00000" to "K19999", made in a shuffled order.
+std::vector<std::u16string> ManySubkeys(const std::u16string& parent, int count) {
+    std::vector<std::u16string> names;
+    for (int i = 0; i < count; ++i) {
+        const std::string digits = std::to_string(100000 + i).substr(1);
+        names.push_back(u"K" + std::u16string(digits.begin(), digits.end()));
+    }
+    std::vector<std::u16string> shuffled = names;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
+    for (const std::u16string& name : shuffled) {
+        fake::CreateKey(HKEY_LOCAL_MACHINE, parent + u"\\" + name);
+    }
+    return names;
+}
+
+// Each index costs the same, the last as the first: no walk from the start for every index.
+TEST_F(RegistryEnum, EveryIndexLooksAtTheSameFewEntriesHoweverManySubkeys) {
+    const int count = 20000;
+    const std::vector<std::u16string> names = ManySubkeys(u"Many", count);
+    HKEY key = OpenOrNull(HKEY_LOCAL_MACHINE, u"Many");
+    ASSERT_NE(nullptr, key);
+    WCHAR name[16];
+    DWORD chars = 16;
+    ASSERT_EQ(ERROR_SUCCESS, RegEnumKeyExW(key, 0, name, &chars, NULL, NULL, NULL, NULL));
+    std::uint64_t most = 0;
+    for (DWORD index : {DWORD(0), DWORD(1), DWORD(count / 2), DWORD(count - 1)}) {
+        chars = 16;
+        const std::uint64_t before = fake::EntriesVisited();
+        ASSERT_EQ(ERROR_SUCCESS, RegEnumKeyExW(key, index, name, &chars, NULL, NULL, NULL, NULL));
+        most = std::max(most, fake::EntriesVisited() - before);
+        EXPECT_EQ(names[index], std::u16string(name));
+    }
+    EXPECT_LE(most, 2u);
+    const std::uint64_t before = fake::EntriesVisited();
+    EXPECT_EQ(names, SubkeyNames(key));
+    EXPECT_LE(fake::EntriesVisited() - before, 2u * count);
+    RegCloseKey(key);
+}
+
+// A subkey is found by its name, not by looking through its siblings.
+TEST_F(RegistryEnum, OpeningAnyOfManySubkeysLooksAtAFewEntries) {
+    const int count = 20000;
+    const std::vector<std::u16string> names = ManySubkeys(u"Many", count);
+    const std::uint64_t before = fake::EntriesVisited();
+    for (const std::u16string& name : names) {
+        HKEY key = OpenOrNull(HKEY_LOCAL_MACHINE, (u"many\\" + name).c_str());
+        ASSERT_NE(nullptr, key);
+        RegCloseKey(key);
+    }
+    EXPECT_LE(fake::EntriesVisited() - before, 4u * count);
 }
 
 } // namespace

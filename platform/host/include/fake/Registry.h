@@ -1,17 +1,18 @@
-// Test side of the registry stand-in: what a test puts into the in-memory registry, and what
-// it can learn about the handles the code under test opened. Reset empties the registry.
+// Test side of the host's registry: what a test puts into it, and what it can learn about the
+// handles the code under test opened. Reset empties the registry.
 #pragma once
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace fake {
 
 // Keys and values are created on demand; paths are below a root, `\`-separated. An empty path
-// is the root itself. A root other than the four, or a path with an empty component, throws
-// std::invalid_argument.
+// is the root itself. A root other than the four, a path with an empty component, or one
+// deeper than 512 levels throws std::invalid_argument.
 void SetValue(HKEY root, const std::u16string& path, const std::u16string& name, DWORD type,
               const std::vector<BYTE>& bytes);
 // REG_SZ, stored with its terminating null.
@@ -33,5 +34,9 @@ void ResizeValueAfterSizeQuery(HKEY root, const std::u16string& path, const std:
 std::vector<std::string> OpenKeys(); // still open now
 int KeysOpened();                    // successful RegOpenKeyExW since Reset
 int KeysClosed();                    // successful RegCloseKey of an opened handle since Reset
+
+// The registry's measure of work: the subkey and value entries it has looked at since Reset.
+// A call that costs the same however large the registry adds the same to it each time.
+std::uint64_t EntriesVisited();
 
 } // namespace fake

@@ -1,14 +1,11 @@
-// UTF-16 and UTF-8 for tests and tools; ill-formed input becomes U+FFFD.
+// The host's UTF-16 and UTF-8 conversions (host/Utf.h), by the names the tests know them by.
 #pragma once
 
-#include "win/base.h"
-
-#include <string>
+#include "host/Utf.h"
 
 namespace fake {
 
-std::string ToUtf8(const std::u16string& text);
-std::string ToUtf8(const WCHAR* text);
-std::u16string FromUtf8(const std::string& text);
+using host::FromUtf8;
+using host::ToUtf8;
 
 } // namespace fake

@@ -1,0 +1,48 @@
+// The bytes of a .reg file, a buffer at a time, from memory or from a file.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace host::regfile {
+
+// Why a file cannot be read, as the system says it ("Permission denied").
+struct ReadFailure {
+    std::string reason;
+};
+
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // Up to size bytes into buffer; 0 only at the end. Throws ReadFailure.
+    virtual std::size_t Read(char* buffer, std::size_t size) = 0;
+};
+
+class TextBytes : public ByteSource {
+public:
+    explicit TextBytes(std::string_view text) : rest_(text) {}
+    std::size_t Read(char* buffer, std::size_t size) override;
+
+private:
+    std::string_view rest_;
+};
+
+// Only a regular file: a file is read twice, once to check it and once to load it.
+class FileBytes : public ByteSource {
+public:
+    // Throws ReadFailure when the path is no regular file that can be opened for reading.
+    explicit FileBytes(const std::string& path);
+    ~FileBytes() override;
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+
+    std::size_t Read(char* buffer, std::size_t size) override;
+    // Back to the first byte.
+    void Rewind();
+
+private:
+    int fd_;
+};
+
+} // namespace host::regfile

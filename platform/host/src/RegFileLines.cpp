@@ -1,0 +1,186 @@
+#include "RegFileLines.h"
+
+#include "Windows1252.h"
+
+#include "host/Utf.h"
+
+#include <cstring>
+
+namespace host::regfile {
+namespace {
+
+const std::size_t kBufferBytes = 64 * 1024;
+const std::string_view kEightBitHeader = "REGEDIT4";
+const std::string_view kUnicodeHeader = "Windows Registry Editor Version 5.00";
+const char kNotARegistryFile[] = "not a registry file: the header is missing or unknown";
+const char kCarriageReturnAlone[] =
+    "a carriage return (CR) without a line feed: lines must end with CRLF or LF";
+
+bool IsBlank(char16_t unit) {
+    return unit == u' ' || unit == u'\t';
+}
+
+// The header's own text and nothing after it but blanks.
+bool IsHeader(std::u16string_view line, std::string_view header) {
+    if (line.size() < header.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (i < header.size() ? line[i] != static_cast<unsigned char>(header[i])
+                              : !IsBlank(line[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+RegFileLines::RegFileLines(ByteSource& bytes) : bytes_(bytes), buffer_(kBufferBytes) {
+    ReadHeader();
+}
+
+void RegFileLines::ReadHeader() {
+    while (end_ < 64 && Fill()) {
+    }
+    const std::string_view start(buffer_.data(), end_);
+    std::string_view header = kUnicodeHeader;
+    if (start.substr(0, 2) == "\xFF\xFE") {
+        encoding_ = Encoding::kUtf16Le;
+        begin_ = 2;
+    } else if (start.substr(0, 3) == "\xEF\xBB\xBF") {
+        begin_ = 3;
+    } else if (start.substr(0, kEightBitHeader.size()) == kEightBitHeader) {
+        encoding_ = Encoding::kEightBit;
+        header = kEightBitHeader;
+    }
+    std::size_t at = 0;
+    for (; at < header.size(); ++at) {
+        if (PeekUnit(at) != static_cast<unsigned char>(header[at])) {
+            throw ParseError{1, kNotARegistryFile};
+        }
+    }
+    // A file whose lines end with CR alone is one long line: say so before reading it.
+    while (IsBlank(PeekUnit(at))) {
+        ++at;
+    }
+    if (PeekUnit(at) == u'\r' && PeekUnit(at + 1) != u'\n' && PeekUnit(at + 1) != 0) {
+        throw ParseError{1, kCarriageReturnAlone};
+    }
+    std::u16string_view line;
+    if (!Next(line) || !IsHeader(line, header)) {
+        throw ParseError{1, kNotARegistryFile};
+    }
+}
+
+char16_t RegFileLines::PeekUnit(std::size_t index) const {
+    const std::size_t at = begin_ + index * UnitBytes();
+    if (at + UnitBytes() > end_) {
+        return 0;
+    }
+    const unsigned char low = static_cast<unsigned char>(buffer_[at]);
+    if (encoding_ != Encoding::kUtf16Le) {
+        return low;
+    }
+    return static_cast<char16_t>(low | static_cast<unsigned char>(buffer_[at + 1]) << 8);
+}
+
+bool RegFileLines::Next(std::u16string_view& line) {
+    if (finished_) {
+        return false;
+    }
+    raw_.clear();
+    finished_ = !ReadRawLine();
+    ++number_;
+    Decode();
+    if (!line_.empty() && line_.back() == u'\r') {
+        line_.pop_back();
+    }
+    if (line_.find(u'\r') != std::u16string::npos) {
+        throw ParseError{number_, kCarriageReturnAlone};
+    }
+    line = line_;
+    return true;
+}
+
+bool RegFileLines::Fill() {
+    if (endOfBytes_) {
+        return false;
+    }
+    std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+    end_ -= begin_;
+    begin_ = 0;
+    const std::size_t count = bytes_.Read(buffer_.data() + end_, buffer_.size() - end_);
+    endOfBytes_ = count == 0;
+    end_ += count;
+    return count != 0;
+}
+
+// The bytes up to the next line feed, which is passed over; false when the file ended first.
+bool RegFileLines::ReadRawLine() {
+    for (;;) {
+        const std::size_t whole = (end_ - begin_) / UnitBytes() * UnitBytes();
+        if (whole == 0) {
+            if (!Fill()) {
+                raw_.append(buffer_.data() + begin_, end_ - begin_);
+                begin_ = end_;
+                return false;
+            }
+            continue;
+        }
+        const char* data = buffer_.data() + begin_;
+        const std::size_t lineFeed = FindLineFeed(data, whole);
+        const std::size_t taken = lineFeed == std::string::npos ? whole : lineFeed;
+        if (raw_.size() + taken > kMostLineBytes) {
+            throw ParseError{number_ + 1, "line longer than " +
+                                              std::to_string(kMostLineBytes / (1024 * 1024)) +
+                                              " MiB"};
+        }
+        raw_.append(data, taken);
+        begin_ += taken;
+        if (lineFeed != std::string::npos) {
+            begin_ += UnitBytes();
+            return true;
+        }
+    }
+}
+
+std::size_t RegFileLines::FindLineFeed(const char* data, std::size_t size) const {
+    if (encoding_ != Encoding::kUtf16Le) {
+        const void* found = std::memchr(data, '\n', size);
+        return found ? static_cast<std::size_t>(static_cast<const char*>(found) - data)
+                     : std::string::npos;
+    }
+    for (std::size_t i = 0; i + 1 < size; i += 2) {
+        if (data[i] == '\n' && data[i + 1] == 0) {
+            return i;
+        }
+    }
+    return std::string::npos;
+}
+
+void RegFileLines::Decode() {
+    if (encoding_ == Encoding::kUtf8) {
+        line_.clear();
+        AppendFromUtf8(raw_, line_);
+        return;
+    }
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(raw_.data());
+    if (encoding_ == Encoding::kEightBit) {
+        line_.resize(raw_.size());
+        for (std::size_t i = 0; i < raw_.size(); ++i) {
+            line_[i] = FromWindows1252(bytes[i]);
+        }
+        return;
+    }
+    // An odd byte at the very end of the file is no whole unit.
+    line_.resize((raw_.size() + 1) / 2);
+    for (std::size_t i = 0; i + 1 < raw_.size(); i += 2) {
+        line_[i / 2] = static_cast<char16_t>(bytes[i] | bytes[i + 1] << 8);
+    }
+    if (raw_.size() % 2 != 0) {
+        line_.back() = u'\uFFFD';
+    }
+}
+
+} // namespace host::regfile

@@ -1,0 +1,35 @@
+#include "RegistryNames.h"
+
+#include <cstring>
+
+namespace host::registry {
+
+int CompareNames(std::u16string_view left, std::u16string_view right) {
+    const std::size_t common = left.size() < right.size() ? left.size() : right.size();
+    for (std::size_t i = 0; i < common; ++i) {
+        const char16_t a = FoldName(left[i]);
+        const char16_t b = FoldName(right[i]);
+        if (a != b) {
+            return a < b ? -1 : 1;
+        }
+    }
+    return left.size() == right.size() ? 0 : (left.size() < right.size() ? -1 : 1);
+}
+
+// Most names are asked for as they were made: alike unit for unit, they need no folding.
+bool SameName(std::u16string_view left, std::u16string_view right) {
+    return left.size() == right.size() &&
+           (std::memcmp(left.data(), right.data(), left.size() * sizeof(char16_t)) == 0 ||
+            CompareNames(left, right) == 0);
+}
+
+// FNV-1a over the folded units.
+std::uint32_t HashName(std::u16string_view name) {
+    std::uint32_t hash = 2166136261u;
+    for (char16_t unit : name) {
+        hash = (hash ^ FoldName(unit)) * 16777619u;
+    }
+    return hash;
+}
+
+} // namespace host::registry

@@ -1,0 +1,115 @@
+#include "Targets.h"
+
+#include "EnumerateBenchmark.h"
+#include "ToolBenchmark.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+const double kMostEnumerateRatio = 1.10;
+const double kMostGrowthPerInstance = 1.25;
+const double kMostScanOverLoad = 1.5;
+const double kMostPeakOverUtf16 = 3.0;
+const double kLeastWineOverScan = 10.0;
+
+std::string Figure(const char* format, double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+// "1.04 ok" or "1.31 MISSED"; "-" when there is nothing to compare.
+std::string Verdict(const RatioReporter::Result* over, const RatioReporter::Result* under,
+                    double ratio, bool met) {
+    if (!over || !under) {
+        return "-";
+    }
+    return Figure("%.2f", ratio) + (met ? " ok" : " MISSED");
+}
+
+double Counter(const RatioReporter::Result* result, const char* name) {
+    if (!result) {
+        return 0;
+    }
+    auto found = result->counters.find(name);
+    return found == result->counters.end() ? 0 : found->second;
+}
+
+void Row(std::ostream& out, const std::vector<std::string>& cells, const std::vector<int>& widths) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        out << cells[i]
+            << std::string(
+                   cells[i].size() < std::size_t(widths[i]) ? widths[i] - cells[i].size() : 1, ' ');
+    }
+    out << "\n";
+}
+
+} // namespace
+
+void PrintEnumerateTargets(const RatioReporter& results, const std::vector<std::size_t>& sizes,
+                           std::ostream& out) {
+    out << "\nEnumerate against the bare scan, timed side by side (medians; target: at most "
+        << kMostEnumerateRatio << "), and against the calls alone (no target)\n";
+    const std::vector<int> widths = {12, 14, 14, 14, 14, 16, 12};
+    Row(out,
+        {"instances", "Enumerate", "bare scan", "calls alone", "ns/instance", "ratio", "/alone"},
+        widths);
+    for (std::size_t instances : sizes) {
+        const RatioReporter::Result* result = results.Find(EnumerateName(instances));
+        const double ratio = Counter(result, "ratio");
+        Row(out,
+            {std::to_string(instances), Figure("%.1f us", Counter(result, "enumerate_us")),
+             Figure("%.1f us", Counter(result, "bare_us")),
+             Figure("%.1f us", Counter(result, "alone_us")),
+             Figure("%.1f", Counter(result, "ns_per_instance")),
+             Verdict(result, result, ratio, ratio <= kMostEnumerateRatio),
+             Figure("%.2f", Counter(result, "over_alone"))},
+            widths);
+    }
+    if (sizes.size() < 2) {
+        return;
+    }
+    const RatioReporter::Result* small = results.Find(EnumerateName(sizes.front()));
+    const RatioReporter::Result* large = results.Find(EnumerateName(sizes.back()));
+    const double growth = Counter(large, "ns_per_instance") / Counter(small, "ns_per_instance");
+    out << "Cost per instance at " << sizes.back() << " against " << sizes.front() << ": "
+        << Verdict(large, small, growth, growth <= kMostGrowthPerInstance) << " (target: at most "
+        << kMostGrowthPerInstance << ")\n";
+}
+
+void PrintToolTargets(const RatioReporter& results, const std::vector<std::size_t>& sizes,
+                      std::ostream& out) {
+    out << "\ntavrino-scan on exports, medians (targets: load and scan at most "
+        << kMostScanOverLoad << " times the load alone; peak memory under " << kMostPeakOverUtf16
+        << " times the UTF-16 export;\nWine's reg import at least " << kLeastWineOverScan
+        << " times as slow)\n";
+    const std::vector<int> widths = {18, 10, 10, 10, 12, 10, 14, 10, 12};
+    Row(out,
+        {"export", "MiB", "load s", "scan s", "scan/load", "peak MiB", "peak/UTF-16", "wine s",
+         "wine/scan"},
+        widths);
+    for (std::size_t instances : sizes) {
+        for (ExportFormat format : {ExportFormat::kRegedit4, ExportFormat::kUtf16}) {
+            const RatioReporter::Result* scan = results.Find(ToolName("Scan", format, instances));
+            const RatioReporter::Result* wine =
+                results.Find(ToolName("WineImport", format, instances));
+            const double overLoad = Counter(scan, "over_load");
+            const double peak = Counter(scan, "peak_MiB") / Counter(scan, "utf16_MiB");
+            const double scanSeconds = Counter(scan, "scan_s");
+            const double wineOverScan = wine ? wine->seconds / scanSeconds : 0;
+            Row(out,
+                {std::string(format == ExportFormat::kRegedit4 ? "regedit4 " : "utf16 ") +
+                     std::to_string(instances),
+                 Figure("%.1f", Counter(scan, "file_MiB")), Figure("%.3f", Counter(scan, "load_s")),
+                 Figure("%.3f", scanSeconds),
+                 Verdict(scan, scan, overLoad, overLoad <= kMostScanOverLoad),
+                 Figure("%.1f", Counter(scan, "peak_MiB")),
+                 Verdict(scan, scan, peak, peak < kMostPeakOverUtf16),
+                 wine ? Figure("%.2f", wine->seconds) : "-",
+                 Verdict(wine, scan, wineOverScan, wineOverScan >= kLeastWineOverScan)},
+                widths);
+        }
+    }
+}

@@ -1,0 +1,18 @@
+// The ratios the benchmarks are run for, each against its target, as one table per subject.
+#pragma once
+
+#include "RatioReporter.h"
+
+#include <cstddef>
+#include <ostream>
+#include <vector>
+
+// Enumerate within 1.10 of the bare scan at every size; its cost per instance at the largest
+// size within 1.25 of that at the smallest.
+void PrintEnumerateTargets(const RatioReporter& results, const std::vector<std::size_t>& sizes,
+                           std::ostream& out);
+
+// tavrino-scan: load and scan within 1.5 of the load alone; peak memory under 3 times the
+// UTF-16 export of the registry; at least 10 times as fast as Wine's reg import.
+void PrintToolTargets(const RatioReporter& results, const std::vector<std::size_t>& sizes,
+                      std::ostream& out);

@@ -1,0 +1,147 @@
+#include "ToolBenchmark.h"
+
+#include "RunProcess.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace {
+
+const double kMiB = 1024.0 * 1024.0;
+
+const char* FormatName(ExportFormat format) {
+    return format == ExportFormat::kRegedit4 ? "regedit4" : "utf16";
+}
+
+std::string WriteExport(const ToolSetup& setup, ExportFormat format, std::size_t instances) {
+    std::filesystem::create_directories(setup.exports);
+    const std::string path = setup.exports + "/synthetic-" + std::to_string(instances) + "." +
+                             FormatName(format) + ".reg";
+    std::ofstream out(path, std::ios::binary);
+    WriteSyntheticExport(out, instances, format);
+    return path;
+}
+
+// Wine's own path of a file: its Z: drive is the root of the file system.
+std::string WindowsPath(const std::string& path) {
+    std::string windows = "Z:" + std::filesystem::absolute(path).string();
+    std::replace(windows.begin(), windows.end(), '/', '\\');
+    return windows;
+}
+
+void ForgetLastImport() {
+    RunProcess({"wine", "reg", "delete", "HKLM\\Drivers", "/f"});
+    RunProcess({"wine", "reg", "delete", "HKLM\\Software\\Microsoft\\Bluetooth", "/f"});
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+struct Sizes {
+    double file;
+    double utf16;
+};
+
+void Report(benchmark::State& state, const Sizes& sizes) {
+    state.counters["file_MiB"] = sizes.file / kMiB;
+    state.counters["utf16_MiB"] = sizes.utf16 / kMiB;
+}
+
+// The one run of a program that failed stops the benchmark.
+bool Ran(benchmark::State& state, const ProcessRun& run, const std::string& what) {
+    if (run.status != 0) {
+        state.SkipWithError((what + ": exit status " + std::to_string(run.status)).c_str());
+    }
+    return run.status == 0;
+}
+
+void MeasureScan(benchmark::State& state, const ToolSetup& setup, const std::string& file,
+                 const Sizes& sizes) {
+    std::vector<double> scans;
+    std::vector<double> loads;
+    std::vector<double> overLoad;
+    std::size_t peak = 0;
+    bool scanFirst = true;
+    for (auto _ : state) {
+        ProcessRun scan;
+        ProcessRun load;
+        if (scanFirst) {
+            scan = RunProcess({setup.scan, file});
+            load = RunProcess({setup.loadOnly, file});
+        } else {
+            load = RunProcess({setup.loadOnly, file});
+            scan = RunProcess({setup.scan, file});
+        }
+        if (!Ran(state, scan, "tavrino-scan") || !Ran(state, load, "load")) {
+            return;
+        }
+        state.SetIterationTime(scan.seconds);
+        scans.push_back(scan.seconds);
+        loads.push_back(load.seconds);
+        overLoad.push_back(scan.seconds / load.seconds);
+        peak = std::max(peak, scan.peakBytes);
+        scanFirst = !scanFirst;
+    }
+    state.counters["scan_s"] = Median(scans);
+    state.counters["load_s"] = Median(loads);
+    state.counters["over_load"] = Median(overLoad);
+    state.counters["peak_MiB"] = static_cast<double>(peak) / kMiB;
+    Report(state, sizes);
+}
+
+// Each import starts from a registry without the keys of the last one; the time that takes is
+// not the import's.
+void MeasureWineImport(benchmark::State& state, const std::string& file, const Sizes& sizes) {
+    for (auto _ : state) {
+        ForgetLastImport();
+        const ProcessRun run = RunProcess({"wine", "reg", "import", WindowsPath(file)});
+        if (!Ran(state, run, "wine reg import")) {
+            return;
+        }
+        state.SetIterationTime(run.seconds);
+    }
+    Report(state, sizes);
+}
+
+template <class Measure> void Register(const std::string& name, int iterations, Measure measure) {
+    benchmark::RegisterBenchmark(name.c_str(), measure)
+        ->UseManualTime()
+        ->Iterations(iterations)
+        ->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+std::string ToolName(const std::string& what, ExportFormat format, std::size_t instances) {
+    return what + "/" + FormatName(format) + "/" + std::to_string(instances);
+}
+
+void RegisterToolBenchmarks(const ToolSetup& setup, const std::vector<std::size_t>& sizes) {
+    for (std::size_t instances : sizes) {
+        const std::string utf16 = WriteExport(setup, ExportFormat::kUtf16, instances);
+        const std::string regedit4 = WriteExport(setup, ExportFormat::kRegedit4, instances);
+        const double utf16Bytes = static_cast<double>(std::filesystem::file_size(utf16));
+        const int runs = instances <= 10000 ? 9 : instances <= 100000 ? 5 : 3;
+        for (ExportFormat format : {ExportFormat::kRegedit4, ExportFormat::kUtf16}) {
+            const std::string file = format == ExportFormat::kUtf16 ? utf16 : regedit4;
+            const Sizes bytes{static_cast<double>(std::filesystem::file_size(file)), utf16Bytes};
+            Register(ToolName("Scan", format, instances), runs,
+                     [setup, file, bytes](benchmark::State& state) {
+                         MeasureScan(state, setup, file, bytes);
+                     });
+            if (setup.wine) {
+                Register(ToolName("WineImport", format, instances), instances <= 10000 ? 2 : 1,
+                         [file, bytes](benchmark::State& state) {
+                             MeasureWineImport(state, file, bytes);
+                         });
+            }
+        }
+    }
+}

@@ -1,0 +1,26 @@
+// tavrino-scan on exports of the synthetic device, against the load alone and against Wine's
+// `reg import` of the same file, each run as a process of its own.
+#pragma once
+
+#include "SyntheticExport.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+struct ToolSetup {
+    std::string scan;     // tavrino-scan
+    std::string loadOnly; // tavrino_load_only
+    std::string exports;  // the folder the exports are written to
+    bool wine = false;    // whether `wine` runs, in a prefix of its own (WINEPREFIX)
+};
+
+// "Scan/<format>/<instances>": tavrino-scan and the load alone, taking turns to go first in
+// each iteration; as counters the medians of their times ("scan_s", "load_s") and of the
+// ratio of the two in each iteration ("over_load"), the peak memory of tavrino-scan
+// ("peak_MiB"), the file's size and that of the UTF-16 export of the same registry
+// ("file_MiB", "utf16_MiB"). "WineImport/<format>/<instances>": the time of `wine reg import`.
+// Writes the exports first.
+void RegisterToolBenchmarks(const ToolSetup& setup, const std::vector<std::size_t>& sizes);
+
+std::string ToolName(const std::string& what, ExportFormat format, std::size_t instances);
