@@ -83,7 +83,7 @@ void PortList::EnumerateBluetoothPorts() {
 
 void PortList::AddBluetoothPort(LPCWSTR subkeyName) {
     Text path;
-    if (!path.Assign(kBluetoothPortsPath) || !path.Append(TEXT("\\")) || !path.Append(subkeyName)) {
+    if (!path.AssignJoined(kBluetoothPortPathPrefix, subkeyName)) {
         return;
     }
     RegistryKey port;

@@ -3,7 +3,7 @@
 
 LONG PortList::OpenActiveDriverKey(LPCWSTR subkeyName, HKEY* key) {
     Text path;
-    if (!path.Assign(kActiveDriverPathPrefix) || !path.Append(subkeyName)) {
+    if (!path.AssignJoined(kActiveDriverPathPrefix, subkeyName)) {
         *key = NULL;
         return ERROR_NOT_ENOUGH_MEMORY;
     }

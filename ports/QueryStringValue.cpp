@@ -32,8 +32,18 @@ LONG PortList::QueryStringValue(HKEY key, LPCWSTR valueName, Text& text) {
     DWORD writtenBytes = bufferBytes;
     result = RegQueryValueExW(key, valueName, NULL, &type, reinterpret_cast<LPBYTE>(buffer),
                               &writtenBytes);
-    if (result == ERROR_SUCCESS &&
-        !text.Assign(buffer, TextLength(buffer, writtenBytes, bufferBytes))) {
+    if (result != ERROR_SUCCESS) {
+        LocalFree(buffer);
+        return result;
+    }
+    const UINT length = TextLength(buffer, writtenBytes, bufferBytes);
+    // A value stored with its null, as texts are, becomes the text without a copy.
+    if (length < bufferBytes / sizeof(WCHAR)) {
+        buffer[length] = 0;
+        text.Adopt(buffer, length);
+        return ERROR_SUCCESS;
+    }
+    if (!text.Assign(buffer, length)) {
         result = ERROR_NOT_ENOUGH_MEMORY;
     }
     LocalFree(buffer);

@@ -36,8 +36,22 @@ bool Text::Assign(const Text& other) {
     return Join(other.m_units, other.m_length, NULL, 0);
 }
 
+bool Text::AssignJoined(LPCWSTR head, LPCWSTR tail) {
+    return Join(head, LengthOf(head), tail, LengthOf(tail));
+}
+
 bool Text::Append(LPCWSTR text) {
     return Join(m_units, m_length, text, LengthOf(text));
+}
+
+void Text::Adopt(WCHAR* units, UINT length) {
+    Clear();
+    if (length == 0) {
+        LocalFree(units);
+        return;
+    }
+    m_units = units;
+    m_length = length;
 }
 
 void Text::Clear() {

@@ -17,7 +17,11 @@ public:
     bool Assign(const WCHAR* units, UINT length);
     bool Assign(LPCWSTR text);
     bool Assign(const Text& other);
+    // head followed by tail, in one step: a path made of two parts costs one allocation.
+    bool AssignJoined(LPCWSTR head, LPCWSTR tail);
     bool Append(LPCWSTR text);
+    // Takes over storage from LocalAlloc whose unit at length is null; it cannot fail.
+    void Adopt(WCHAR* units, UINT length);
     void Clear();
 
 private:

@@ -72,4 +72,18 @@ TEST_F(PortEntryTest, TextKeepsUnitsGivenByLengthAndIsTerminated) {
     EXPECT_EQ(std::u16string(text.Get()), u"ABC");
 }
 
+TEST_F(PortEntryTest, JoinedTextIsOneBlockAndAFailedJoinKeepsTheText) {
+    Text path;
+    ASSERT_TRUE(path.Assign(TEXT("old")));
+    fake::FailLocalAlloc(1);
+    EXPECT_FALSE(path.AssignJoined(TEXT("Drivers\\Active\\"), TEXT("01")));
+    EXPECT_EQ(std::u16string(path.Get()), u"old");
+    const std::size_t before = fake::LiveLocalAllocations();
+    ASSERT_TRUE(path.AssignJoined(TEXT("Drivers\\Active\\"), TEXT("01")));
+    EXPECT_EQ(std::u16string(path.Get()), u"Drivers\\Active\\01");
+    EXPECT_EQ(fake::LiveLocalAllocations(), before);
+    ASSERT_TRUE(path.AssignJoined(TEXT("Drivers"), nullptr));
+    EXPECT_EQ(std::u16string(path.Get()), u"Drivers");
+}
+
 } // namespace

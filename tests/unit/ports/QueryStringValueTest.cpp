@@ -94,14 +94,31 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST_F(QueryStringValueTest, AsksForTheSizeThenReadsIntoABufferOfThatSize) {
+// A text stored with its null, as registry texts are, needs no second block.
+TEST_F(QueryStringValueTest, AsksForTheSizeThenReadsIntoABufferThatBecomesTheText) {
     fake::SetString(HKEY_LOCAL_MACHINE, kInstance, u"Name", u"COM1:");
     ASSERT_EQ(Read(), 0);
+    EXPECT_EQ(TextNow(), u"COM1:");
     EXPECT_TRUE(SameCalls(
         {
             R"(RegQueryValueExW(hkey:Drivers\Active\10, "Name", null, ptr, null, 0))",
             "LocalAlloc(0x0, 12)",
             R"(RegQueryValueExW(hkey:Drivers\Active\10, "Name", null, ptr, ptr, 12))",
+            "LocalFree(ptr)", // the text it replaced
+        },
+        CallsSince(mark_, {"RegQueryValueExW", "LocalAlloc", "LocalFree"})));
+}
+
+// Without a null there is no room to end the text in the buffer: the text is a copy.
+TEST_F(QueryStringValueTest, ValueWithoutItsNullIsCopiedAndTheBufferReleased) {
+    fake::SetValue(HKEY_LOCAL_MACHINE, kInstance, u"Name", REG_SZ, Units(u"COM1:"));
+    ASSERT_EQ(Read(), 0);
+    EXPECT_EQ(TextNow(), u"COM1:");
+    EXPECT_TRUE(SameCalls(
+        {
+            R"(RegQueryValueExW(hkey:Drivers\Active\10, "Name", null, ptr, null, 0))",
+            "LocalAlloc(0x0, 10)",
+            R"(RegQueryValueExW(hkey:Drivers\Active\10, "Name", null, ptr, ptr, 10))",
             "LocalAlloc(0x0, 12)", // the text's own copy
             "LocalFree(ptr)",      // the text it replaced, then the buffer
             "LocalFree(ptr)",
@@ -134,7 +151,8 @@ class FaultCases : public QueryStringValueTest, public testing::WithParamInterfa
 
 TEST_P(FaultCases, FailureLeavesTheTextAndReleasesTheBuffer) {
     const FaultCase& fault = GetParam();
-    fake::SetString(HKEY_LOCAL_MACHINE, kInstance, u"Name", u"COM1:");
+    // Without its null, so that the text needs a block of its own.
+    fake::SetValue(HKEY_LOCAL_MACHINE, kInstance, u"Name", REG_SZ, Units(u"COM1:"));
     fake::ScriptAnswer(fault.function, fault.nth, fault.answer);
     EXPECT_EQ(Read(), fault.result);
     EXPECT_EQ(TextNow(), u"old");
