@@ -44,7 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const RegistrySnapshot before = TakeSnapshot(longestName, kWatchedValues);
 
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const std::optional<fake::RegFileError> error = fake::LoadRegText(bytes, "fuzz.reg");
+    // Includes would read whatever files of this machine the input names.
+    fake::RegFileOptions options;
+    options.followIncludes = false;
+    options.defines = {{"FUZZ", "1"}};
+    options.warn = [](const std::string& warning) {
+        FUZZ_CHECK(warning.rfind("fuzz.reg:", 0) == 0, "a warning names another file");
+    };
+    const std::optional<fake::RegFileError> error = fake::LoadRegText(bytes, "fuzz.reg", options);
     const RegistrySnapshot after = TakeSnapshot(longestName, kWatchedValues);
     if (error) {
         CheckError(*error, bytes);

@@ -1,5 +1,6 @@
 #include "ScanCommand.h"
 
+#include "BootDrivers.h"
 #include "PortLines.h"
 
 #include "host/RegFile.h"
@@ -12,7 +13,7 @@ namespace scan {
 namespace {
 
 const char kHelp[] =
-    "Usage: tavrino-scan [--table] FILE.reg...\n"
+    "Usage: tavrino-scan [--table] [--boot] [--define NAME[=VALUE]]... FILE.reg...\n"
     "\n"
     "Loads the registry export files, in the order given, into one registry, scans it for\n"
     "the serial ports the device shows and prints one line per port:\n"
@@ -22,25 +23,71 @@ const char kHelp[] =
     "  --table  print the ports in the order the program's table shows them: ascending by\n"
     "           port name, ignoring letter case, punctuation before digits before letters\n"
     "           (COM1: before COM10: before COM2:)\n"
+    "  --boot   first start the drivers of HKEY_LOCAL_MACHINE\\Drivers\\BuiltIn as the device\n"
+    "           manager does at boot: each with a Dll and without the no-load flag 0x4 in\n"
+    "           Flags gets a new Drivers\\Active key, in ascending Order (ties by key name),\n"
+    "           named by its Prefix, its Index (or the lowest free of 1 to 9, then 0) and \":\".\n"
+    "           Active keys already in the files stay. It predicts the ports the built-in\n"
+    "           drivers give; not those of drivers that a bus, USB or an application loads\n"
+    "           later, nor that a driver fails to start. A driver left without a name, or not\n"
+    "           started because its name is taken, is noted on standard error\n"
+    "  --define NAME[=VALUE], -D NAME[=VALUE]\n"
+    "           define NAME, with VALUE or empty, for the IF lines and the $(NAME) of\n"
+    "           #include paths in files without a header; repeated for more names\n"
     "  --help   print this text\n"
     "  --       every argument after it is a file\n"
     "\n"
+    "The files are REGEDIT4 or Windows Registry Editor Version 5.00 exports, or the device\n"
+    "build tools' .reg files, which have no header: UTF-16LE or UTF-8 after a byte order\n"
+    "mark, else ANSI (Windows-1252) text. Every file may hold multi_sz:\"a\",\"b\" values\n"
+    "(REG_MULTI_SZ; after a trailing comma the list goes on on the next line) and\n"
+    "mui_sz:\"...\" values (REG_SZ). Only a file without a header may hold\n"
+    "  IF NAME [= VALUE] [!] ... [ELSE] ... ENDIF\n"
+    "           the lines between are read when NAME is defined (with that VALUE; names\n"
+    "           and values ignore letter case); ! turns it round; blocks nest\n"
+    "  #include \"PATH\"\n"
+    "           reads PATH in place; $(NAME) in it comes from --define, then from the\n"
+    "           environment; a relative PATH is taken from the including file's folder. A\n"
+    "           file that cannot be opened is a warning on standard error; the rest loads\n"
+    "  ;        a comment, also after a value\n"
+    "\n"
     "Exit status: 0 after a scan, also one that found no port; 2 for a usage error; 1 when a\n"
     "file cannot be loaded, with the reader's message on standard error (or, rarely, when\n"
-    "there is no memory for the list).\n";
+    "there is no memory for the list, or --boot cannot write a key).\n";
 
 struct Options {
     bool help = false;
     bool table = false;
+    bool boot = false;
     std::vector<std::string> files;
+    std::vector<std::pair<std::string, std::string>> defines;
 };
+
+// NAME or NAME=VALUE, as --define takes it.
+bool AddDefine(const std::string& definition, Options& options, std::ostream& err) {
+    const std::size_t equals = definition.find('=');
+    const std::string name = definition.substr(0, equals);
+    if (name.empty() || name[0] == '-') {
+        err << "tavrino-scan: --define needs NAME or NAME=VALUE, not '" << definition << "'\n";
+        return false;
+    }
+    options.defines.emplace_back(name,
+                                 equals == std::string::npos ? "" : definition.substr(equals + 1));
+    return true;
+}
 
 // Nothing when the command line is not understood; the reason goes to err.
 std::optional<Options> Parse(const std::vector<std::string>& arguments, std::ostream& err) {
     Options options;
     bool filesOnly = false;
+    bool defineNext = false;
     for (const std::string& argument : arguments) {
-        if (filesOnly || argument.empty() || argument[0] != '-' || argument == "-") {
+        if (defineNext) {
+            defineNext = false;
+            if (!AddDefine(argument, options, err)) {
+                return std::nullopt;
+            }
+        } else if (filesOnly || argument.empty() || argument[0] != '-' || argument == "-") {
             options.files.push_back(argument);
         } else if (argument == "--") {
             filesOnly = true;
@@ -48,10 +95,22 @@ std::optional<Options> Parse(const std::vector<std::string>& arguments, std::ost
             options.help = true;
         } else if (argument == "--table") {
             options.table = true;
+        } else if (argument == "--boot") {
+            options.boot = true;
+        } else if (argument == "--define" || argument == "-D") {
+            defineNext = true;
+        } else if (argument.rfind("--define=", 0) == 0 || argument.rfind("-D", 0) == 0) {
+            if (!AddDefine(argument.substr(argument[1] == 'D' ? 2 : 9), options, err)) {
+                return std::nullopt;
+            }
         } else {
             err << "tavrino-scan: unknown option '" << argument << "'\n";
             return std::nullopt;
         }
+    }
+    if (defineNext) {
+        err << "tavrino-scan: --define needs NAME or NAME=VALUE\n";
+        return std::nullopt;
     }
     if (!options.help && options.files.empty()) {
         err << "tavrino-scan: no registry file given\n";
@@ -74,11 +133,17 @@ int RunScanCommand(const std::vector<std::string>& arguments, std::ostream& out,
         return kScanned;
     }
     host::ClearRegistry();
+    host::RegFileOptions reading;
+    reading.defines = options->defines;
+    reading.warn = [&err](const std::string& warning) { err << warning << '\n'; };
     for (const std::string& file : options->files) {
-        if (const std::optional<host::RegFileError> error = host::LoadRegFile(file)) {
+        if (const std::optional<host::RegFileError> error = host::LoadRegFile(file, reading)) {
             err << error->ToString() << '\n';
             return kFailed;
         }
+    }
+    if (options->boot && !StartBuiltInDrivers(err)) {
+        return kFailed;
     }
     PortList list;
     try {

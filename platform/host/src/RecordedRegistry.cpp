@@ -1,4 +1,4 @@
-// The four registry functions of the tests: each call is logged with its arguments and can be
+// The registry functions of the tests: each call is logged with its arguments and can be
 // scripted; the ones that are not scripted are answered by the host's registry.
 #include "RecordedRegistry.h"
 
@@ -142,4 +142,36 @@ LONG RegCloseKey(HKEY key) {
         ++TheRecord().closed;
     }
     return error;
+}
+
+LONG RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD reserved, LPWSTR className, DWORD options,
+                     REGSAM access, LPSECURITY_ATTRIBUTES security, PHKEY result,
+                     LPDWORD disposition) {
+    if (auto scripted = fake::Called("RegCreateKeyExW",
+                                     {KeyArgument(key), fake::Text(subKey), fake::Dec(reserved),
+                                      fake::Pointer(className), fake::Dec(options),
+                                      fake::Hex(access), fake::Pointer(security),
+                                      fake::Pointer(result), fake::Pointer(disposition)})) {
+        if (result) {
+            *result = NULL;
+        }
+        return static_cast<LONG>(*scripted);
+    }
+    const LONG error = host::registry::CreateKey(key, subKey, reserved, className, options, access,
+                                                 security, result, disposition);
+    if (error == ERROR_SUCCESS) {
+        TheRecord().open.push_back(OpenedKey{*result, HandlePath(key, subKey)});
+        ++TheRecord().opened;
+    }
+    return error;
+}
+
+LONG RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD reserved, DWORD type, const BYTE* data,
+                    DWORD dataBytes) {
+    if (auto scripted = fake::Called(
+            "RegSetValueExW", {KeyArgument(key), fake::Text(valueName), fake::Dec(reserved),
+                               fake::Dec(type), fake::Pointer(data), fake::Dec(dataBytes)})) {
+        return static_cast<LONG>(*scripted);
+    }
+    return host::registry::SetValue(key, valueName, reserved, type, data, dataBytes);
 }

@@ -12,7 +12,7 @@ namespace fake::registry {
 
 struct OpenedKey {
     HKEY handle;
-    std::string path; // as passed to RegOpenKeyExW, below its parent's path
+    std::string path; // as passed to RegOpenKeyExW or RegCreateKeyExW, below its parent's path
 };
 
 struct PendingResize {

@@ -1,5 +1,5 @@
-// Loading a .reg file: read it through once to check it, and only then again to change the
-// registry.
+// Loading a .reg file: read it, and the files it includes, through once to check it, and
+// only then again to change the registry.
 #include "RegFileParser.h"
 #include "RegistryState.h"
 
@@ -35,10 +35,15 @@ private:
     registry::Key* key_ = nullptr;
 };
 
-std::optional<regfile::ParseError> Read(regfile::ByteSource& bytes, regfile::Changes& changes) {
+// Warnings are told by the run that checks, so that each is told once.
+std::optional<regfile::ParseError> Read(regfile::ByteSource& bytes, const regfile::OpenFile& file,
+                                        regfile::Changes& changes, const RegFileOptions& options,
+                                        bool checking) {
+    regfile::Reading reading(changes, options, checking);
+    reading.files.push_back(file);
     try {
         regfile::RegFileLines lines(bytes);
-        regfile::ParseRegFile(lines, changes);
+        regfile::ParseRegFile(lines, reading);
     } catch (const regfile::ParseError& fault) {
         return fault;
     }
@@ -46,7 +51,7 @@ std::optional<regfile::ParseError> Read(regfile::ByteSource& bytes, regfile::Cha
 }
 
 RegFileError ErrorOf(const std::string& file, const regfile::ParseError& fault) {
-    return RegFileError{file, fault.line, fault.message};
+    return RegFileError{fault.file.empty() ? file : fault.file, fault.line, fault.message};
 }
 
 } // namespace
@@ -55,28 +60,33 @@ std::string RegFileError::ToString() const {
     return file + ":" + std::to_string(line) + ": " + message;
 }
 
-std::optional<RegFileError> LoadRegText(const std::string& bytes, const std::string& fileName) {
+std::optional<RegFileError> LoadRegText(const std::string& bytes, const std::string& fileName,
+                                        const RegFileOptions& options) {
+    const regfile::OpenFile file{fileName, std::nullopt};
     regfile::TextBytes checked(bytes);
     CheckOnly none;
-    if (const std::optional<regfile::ParseError> fault = Read(checked, none)) {
+    if (const std::optional<regfile::ParseError> fault = Read(checked, file, none, options, true)) {
         return ErrorOf(fileName, *fault);
     }
     regfile::TextBytes loaded(bytes);
     RegistryChanges registry;
-    Read(loaded, registry);
+    Read(loaded, file, registry, options, false);
     return std::nullopt;
 }
 
-std::optional<RegFileError> LoadRegFile(const std::string& path) {
+std::optional<RegFileError> LoadRegFile(const std::string& path, const RegFileOptions& options) {
     try {
-        regfile::FileBytes file(path);
+        regfile::FileBytes bytes(path);
+        const regfile::OpenFile file{path, bytes.Identity()};
         CheckOnly none;
-        if (const std::optional<regfile::ParseError> fault = Read(file, none)) {
+        if (const std::optional<regfile::ParseError> fault =
+                Read(bytes, file, none, options, true)) {
             return ErrorOf(path, *fault);
         }
-        file.Rewind();
+        bytes.Rewind();
         RegistryChanges registry;
-        if (const std::optional<regfile::ParseError> fault = Read(file, registry)) {
+        if (const std::optional<regfile::ParseError> fault =
+                Read(bytes, file, registry, options, false)) {
             RegFileError error = ErrorOf(path, *fault);
             error.message += " (the file changed while it was read)";
             return error;

@@ -46,6 +46,8 @@ FileBytes::FileBytes(const std::string& path)
         }
         throw ReadFailure{"it is " + KindOf(status.st_mode) + ", not a regular file"};
     }
+    identity_ = FileIdentity{static_cast<unsigned long long>(status.st_dev),
+                             static_cast<unsigned long long>(status.st_ino)};
 }
 
 FileBytes::~FileBytes() {

@@ -19,6 +19,15 @@ public:
     virtual std::size_t Read(char* buffer, std::size_t size) = 0;
 };
 
+// Which file it is, whatever path reached it: a file may not include itself.
+struct FileIdentity {
+    unsigned long long device;
+    unsigned long long inode;
+    bool operator==(const FileIdentity& other) const {
+        return device == other.device && inode == other.inode;
+    }
+};
+
 class TextBytes : public ByteSource {
 public:
     explicit TextBytes(std::string_view text) : rest_(text) {}
@@ -40,9 +49,11 @@ public:
     std::size_t Read(char* buffer, std::size_t size) override;
     // Back to the first byte.
     void Rewind();
+    const FileIdentity& Identity() const { return identity_; }
 
 private:
     int fd_;
+    FileIdentity identity_;
 };
 
 } // namespace host::regfile

@@ -12,7 +12,8 @@ namespace {
 const std::size_t kBufferBytes = 64 * 1024;
 const std::string_view kEightBitHeader = "REGEDIT4";
 const std::string_view kUnicodeHeader = "Windows Registry Editor Version 5.00";
-const char kNotARegistryFile[] = "not a registry file: the header is missing or unknown";
+const char kZeroInFirstLine[] = "not a registry file: a zero byte in the first line (binary data, "
+                                "or UTF-16 without its byte order mark)";
 const char kCarriageReturnAlone[] =
     "a carriage return (CR) without a line feed: lines must end with CRLF or LF";
 
@@ -34,6 +35,32 @@ bool IsHeader(std::u16string_view line, std::string_view header) {
     return true;
 }
 
+// The device tools' files let a `;` start a comment after a value or a key.
+std::u16string_view WithoutComment(std::u16string_view line) {
+    std::size_t at = 0;
+    while (at < line.size() && IsBlank(line[at])) {
+        ++at;
+    }
+    bool bracketed = at < line.size() && line[at] == u'[';
+    bool quoted = false;
+    for (; at < line.size(); ++at) {
+        const char16_t unit = line[at];
+        if (quoted) {
+            const bool escape = unit == u'\\' && at + 1 < line.size() &&
+                                (line[at + 1] == u'\\' || line[at + 1] == u'"');
+            at += escape ? 1 : 0;
+            quoted = escape || unit != u'"';
+        } else if (bracketed) {
+            bracketed = unit != u']';
+        } else if (unit == u'"') {
+            quoted = true;
+        } else if (unit == u';') {
+            return line.substr(0, at);
+        }
+    }
+    return line;
+}
+
 } // namespace
 
 RegFileLines::RegFileLines(ByteSource& bytes) : bytes_(bytes), buffer_(kBufferBytes) {
@@ -44,23 +71,24 @@ void RegFileLines::ReadHeader() {
     while (end_ < 64 && Fill()) {
     }
     const std::string_view start(buffer_.data(), end_);
-    std::string_view header = kUnicodeHeader;
     if (start.substr(0, 2) == "\xFF\xFE") {
         encoding_ = Encoding::kUtf16Le;
         begin_ = 2;
     } else if (start.substr(0, 3) == "\xEF\xBB\xBF") {
         begin_ = 3;
-    } else if (start.substr(0, kEightBitHeader.size()) == kEightBitHeader) {
+    }
+    std::string_view header = kUnicodeHeader;
+    if (begin_ == 0 && !StartsWith(kUnicodeHeader)) {
         encoding_ = Encoding::kEightBit;
         header = kEightBitHeader;
     }
-    std::size_t at = 0;
-    for (; at < header.size(); ++at) {
-        if (PeekUnit(at) != static_cast<unsigned char>(header[at])) {
-            throw ParseError{1, kNotARegistryFile};
-        }
+    header_ = StartsWith(header);
+    if (!header_) {
+        CheckFirstLineIsText();
+        return;
     }
     // A file whose lines end with CR alone is one long line: say so before reading it.
+    std::size_t at = header.size();
     while (IsBlank(PeekUnit(at))) {
         ++at;
     }
@@ -69,7 +97,30 @@ void RegFileLines::ReadHeader() {
     }
     std::u16string_view line;
     if (!Next(line) || !IsHeader(line, header)) {
-        throw ParseError{1, kNotARegistryFile};
+        throw ParseError{1, kUnknownHeader};
+    }
+}
+
+bool RegFileLines::StartsWith(std::string_view text) const {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (PeekUnit(at) != static_cast<unsigned char>(text[at])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// As far as the first buffer holds it, so that a file of binary data is refused at once.
+void RegFileLines::CheckFirstLineIsText() const {
+    const std::size_t units = (end_ - begin_) / UnitBytes();
+    for (std::size_t at = 0; at < units && PeekUnit(at) != u'\n'; ++at) {
+        const char16_t unit = PeekUnit(at);
+        if (unit == 0) {
+            throw ParseError{1, kZeroInFirstLine};
+        }
+        if (unit == u'\r' && at + 1 < units && PeekUnit(at + 1) != u'\n') {
+            throw ParseError{1, kCarriageReturnAlone};
+        }
     }
 }
 
@@ -99,8 +150,13 @@ bool RegFileLines::Next(std::u16string_view& line) {
     if (line_.find(u'\r') != std::u16string::npos) {
         throw ParseError{number_, kCarriageReturnAlone};
     }
-    line = line_;
+    line = header_ ? std::u16string_view(line_) : WithoutComment(line_);
     return true;
+}
+
+void RegFileLines::ReleaseLine() {
+    std::string().swap(raw_);
+    std::u16string().swap(line_);
 }
 
 bool RegFileLines::Fill() {

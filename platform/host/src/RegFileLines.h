@@ -1,5 +1,6 @@
 // A .reg file as lines of UTF-16 text, read as its header says, a buffer at a time: the
-// header is checked on the first bytes, and no line is held longer than kMostLineBytes.
+// header, or the first line of a file without one, is checked on the first bytes, and no
+// line is held longer than kMostLineBytes.
 #pragma once
 
 #include "RegFileBytes.h"
@@ -10,11 +11,14 @@
 
 namespace host::regfile {
 
-// A fault of the file at a line (1 is the header), thrown by the reader's parts.
+// A fault of the file at a line (1 is the first), thrown by the reader's parts.
 struct ParseError {
     int line;
     std::string message;
+    std::string file = {}; // the included file it is in; empty for the file being read
 };
+
+inline constexpr char kUnknownHeader[] = "not a registry file: the header is missing or unknown";
 
 // A file line that needs more than this many bytes is refused: no export writes one.
 const std::size_t kMostLineBytes = 4 * 1024 * 1024;
@@ -22,21 +26,29 @@ const std::size_t kMostLineBytes = 4 * 1024 * 1024;
 class RegFileLines {
 public:
     // Reads the header: "REGEDIT4" (8-bit, Windows-1252) or "Windows Registry Editor Version
-    // 5.00" (UTF-16LE after its byte order mark, or UTF-8 with or without one). Throws
-    // ParseError when it is missing or unknown.
+    // 5.00" (UTF-16LE after its byte order mark, or UTF-8 with or without one). A file
+    // without one is UTF-16LE or UTF-8 after its byte order mark, else 8-bit Windows-1252.
+    // Throws ParseError for a header it does not know, or a first line that is no text.
     explicit RegFileLines(ByteSource& bytes);
 
-    bool EightBit() const { return encoding_ == Encoding::kEightBit; }
+    bool HasHeader() const { return header_; }
+    // REGEDIT4 writes the hex data of string types as 8-bit text.
+    bool Regedit4() const { return header_ && encoding_ == Encoding::kEightBit; }
     // The next line without its line end, valid until the next call; false after the last.
-    // Lines end with CRLF or LF; a CR alone, or a line too long, throws ParseError.
+    // Lines end with CRLF or LF; a CR alone, or a line too long, throws ParseError. In a file
+    // without a header, a `;` outside quotes and a key's brackets ends the line.
     bool Next(std::u16string_view& line);
     // The number of the line Next gave last.
     int Number() const { return number_; }
+    // Gives back the memory of the last line while another file is read.
+    void ReleaseLine();
 
 private:
     enum class Encoding { kEightBit, kUtf8, kUtf16Le };
 
     void ReadHeader();
+    bool StartsWith(std::string_view text) const;
+    void CheckFirstLineIsText() const;
     std::size_t UnitBytes() const { return encoding_ == Encoding::kUtf16Le ? 2 : 1; }
     // The unit at this index from the current position, for ASCII tests; 0 past the data.
     char16_t PeekUnit(std::size_t index) const;
@@ -55,6 +67,7 @@ private:
     std::u16string line_;
     int number_ = 0;
     bool finished_ = false;
+    bool header_ = false;
 };
 
 } // namespace host::regfile

@@ -1,5 +1,7 @@
 #include "RegFileParser.h"
 
+#include "RegFileConditions.h"
+#include "RegFileIncludes.h"
 #include "RegistryNames.h"
 #include "RegistryPath.h"
 
@@ -24,12 +26,6 @@ const RootName kRoots[] = {
     {u"HKLM", HKEY_LOCAL_MACHINE},
     {u"HKEY_USERS", HKEY_USERS},
     {u"HKU", HKEY_USERS},
-};
-
-// The key the values that follow belong to.
-struct Section {
-    HKEY root = NULL;
-    bool deleted = false;
 };
 
 // The root of a key name; `path` is left holding what is below it.
@@ -78,27 +74,55 @@ std::optional<std::u16string> ParseValueName(std::u16string_view line, std::u16s
     return line.front() == u'@' ? std::u16string() : Unescape(line.substr(1, end - 2));
 }
 
+// A header is only ever the first line.
+bool LooksLikeAHeader(std::u16string_view line) {
+    return StartsWithNoCase(line, u"regedit") || StartsWithNoCase(line, u"windows registry editor");
+}
+
 class Parser {
 public:
-    Parser(RegFileLines& lines, Changes& changes) : lines_(lines), changes_(changes) {}
+    Parser(RegFileLines& lines, Reading& reading)
+        : lines_(lines), changes_(reading.changes), reading_(reading),
+          conditions_(reading.defines) {}
 
     void Run() {
         std::u16string_view line;
         while (lines_.Next(line)) {
             line = Trim(line);
-            if (line.empty() || line.front() == u';') {
+            if (!lines_.HasHeader() && Directive(line)) {
+                continue;
+            }
+            if (line.empty() || line.front() == u';' || !conditions_.Active()) {
                 continue;
             } else if (line.front() == u'[') {
                 KeyLine(line);
             } else if (line.front() == u'"' || line.front() == u'@') {
                 ValueLine(line);
+            } else if (!lines_.HasHeader() && LooksLikeAHeader(line)) {
+                Fail(lines_,
+                     lines_.Number() == 1 ? kUnknownHeader : "a header after the first line");
             } else {
                 Fail(lines_, "not a key, a value or a comment");
             }
         }
+        conditions_.Finish();
     }
 
 private:
+    // IF, ELSE, ENDIF and #include, of a file without a header.
+    bool Directive(std::u16string_view line) {
+        if (conditions_.Take(line, lines_)) {
+            return true;
+        }
+        if (!IsIncludeLine(line)) {
+            return false;
+        }
+        if (conditions_.Active()) {
+            IncludeFile(lines_, line, reading_);
+        }
+        return true;
+    }
+
     void KeyLine(std::u16string_view line) {
         if (line.back() != u']') {
             Fail(lines_, "key line without its closing ]");
@@ -106,22 +130,23 @@ private:
         std::u16string_view name = line.substr(1, line.size() - 2);
         const bool remove = !name.empty() && name.front() == u'-';
         std::u16string_view path;
-        section_ = Section{ParseKeyName(lines_, remove ? name.substr(1) : name, path), remove};
+        const HKEY root = ParseKeyName(lines_, remove ? name.substr(1) : name, path);
         if (remove && path.empty()) {
             Fail(lines_, "a root key cannot be deleted");
         }
+        reading_.section = Section{root, remove};
         if (remove) {
-            changes_.DeleteKey(section_->root, path);
+            changes_.DeleteKey(root, path);
         } else {
-            changes_.SetKey(section_->root, path);
+            changes_.SetKey(root, path);
         }
     }
 
     void ValueLine(std::u16string_view line) {
-        if (!section_) {
+        if (!reading_.section) {
             Fail(lines_, "value before any key");
         }
-        if (section_->deleted) {
+        if (reading_.section->deleted) {
             Fail(lines_, "value under a deleted key");
         }
         std::u16string_view rest;
@@ -139,7 +164,8 @@ private:
 
     RegFileLines& lines_;
     Changes& changes_;
-    std::optional<Section> section_;
+    Reading& reading_;
+    Conditions conditions_;
     ValueData value_;
 };
 
@@ -172,8 +198,21 @@ std::u16string Unescape(std::u16string_view text) {
     return out;
 }
 
-void ParseRegFile(RegFileLines& lines, Changes& changes) {
-    Parser(lines, changes).Run();
+bool StartsWithNoCase(std::u16string_view text, std::u16string_view prefix) {
+    if (text.size() < prefix.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        const char16_t c = text[i] >= u'A' && text[i] <= u'Z' ? text[i] + 0x20 : text[i];
+        if (c != prefix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ParseRegFile(RegFileLines& lines, Reading& reading) {
+    Parser(lines, reading).Run();
 }
 
 } // namespace host::regfile

@@ -1,10 +1,15 @@
 // A .reg file's lines as the registry changes they ask for, in their order.
 #pragma once
 
+#include "RegFileBytes.h"
+#include "RegFileDefines.h"
 #include "RegFileLines.h"
+
+#include "host/RegFile.h"
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +28,38 @@ public:
     virtual void DeleteValue(std::u16string_view name) = 0;
 };
 
-// Reads every line after the header; throws ParseError at the first fault.
-void ParseRegFile(RegFileLines& lines, Changes& changes);
+// The key the values that follow belong to.
+struct Section {
+    HKEY root = NULL;
+    bool deleted = false;
+};
+
+// A file being read, by the path it was reached by.
+struct OpenFile {
+    std::string path;
+    std::optional<FileIdentity> identity; // none for text from memory
+};
+
+// What a file and the files it includes share while they are read.
+struct Reading {
+    Reading(Changes& changes, const RegFileOptions& options, bool reportWarnings)
+        : changes(changes), options(options), defines(options.defines),
+          reportWarnings(reportWarnings) {}
+
+    Changes& changes;
+    const RegFileOptions& options;
+    const Defines defines;
+    // Only the run that checks the files tells of what it passed over.
+    const bool reportWarnings;
+    // The file being read last, each included by the one before it.
+    std::vector<OpenFile> files;
+    // An included file is read in place: the key carries into it and out of it.
+    std::optional<Section> section;
+};
+
+// Reads every line after the header, if any, of the file last in reading.files; throws
+// ParseError at the first fault.
+void ParseRegFile(RegFileLines& lines, Reading& reading);
 
 // What follows `=` on a value line.
 struct ValueData {
@@ -43,5 +78,8 @@ void ParseValueData(RegFileLines& lines, std::u16string_view data, ValueData& va
 std::u16string Unescape(std::u16string_view text);
 
 std::u16string_view Trim(std::u16string_view text);
+
+// Whether text starts with prefix, given in lower case, letter case aside.
+bool StartsWithNoCase(std::u16string_view text, std::u16string_view prefix);
 
 } // namespace host::regfile

@@ -1,4 +1,5 @@
-// The data of a .reg value line: a string, a dword, or a list of hex bytes of any type.
+// The data of a .reg value line: a string, a dword, a list of hex bytes of any type, or the
+// device tools' multi_sz and mui_sz.
 #include "RegFileParser.h"
 
 #include "Windows1252.h"
@@ -24,19 +25,6 @@ std::optional<DWORD> ParseHexNumber(std::u16string_view digits, std::size_t maxD
         number = number << 4 | static_cast<DWORD>(digit);
     }
     return number;
-}
-
-bool StartsWithNoCase(std::u16string_view text, std::u16string_view prefix) {
-    if (text.size() < prefix.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        const char16_t c = text[i] >= u'A' && text[i] <= u'Z' ? text[i] + 0x20 : text[i];
-        if (c != prefix[i]) {
-            return false;
-        }
-    }
-    return true;
 }
 
 void AppendUnit(std::vector<BYTE>& bytes, char16_t unit) {
@@ -93,7 +81,7 @@ bool IsEightBitString(DWORD type) {
 }
 
 void ParseDword(const RegFileLines& lines, std::u16string_view digits, ValueData& value) {
-    std::optional<DWORD> number = ParseHexNumber(digits, 8);
+    std::optional<DWORD> number = ParseHexNumber(lines.HasHeader() ? digits : Trim(digits), 8);
     if (!number) {
         Fail(lines, "dword value is not 1 to 8 hex digits");
     }
@@ -135,13 +123,68 @@ void ParseHex(RegFileLines& lines, std::u16string_view data, ValueData& value) {
             Fail(lines, "hex data continued past the end of the file");
         }
     }
-    if (lines.EightBit() && IsEightBitString(value.type)) {
+    if (lines.Regedit4() && IsEightBitString(value.type)) {
         std::vector<BYTE> units;
         for (BYTE byte : value.bytes) {
             AppendUnit(units, FromWindows1252(byte));
         }
         value.bytes = units;
     }
+}
+
+// The length of the quoted item at the start of text, quotes included, with the escapes of a
+// string; 0 when it is not closed.
+std::size_t QuotedLength(std::u16string_view text) {
+    for (std::size_t at = 1; at < text.size(); ++at) {
+        if (text[at] == u'"') {
+            return at + 1;
+        }
+        if (text[at] == u'\\' && at + 1 < text.size() &&
+            (text[at + 1] == u'\\' || text[at + 1] == u'"')) {
+            ++at;
+        }
+    }
+    return 0;
+}
+
+// The strings of one line of a list, each ended by a null; true when a comma ends the line,
+// with or without a backslash after it, and the list goes on on the next.
+bool AppendStrings(const RegFileLines& lines, std::u16string_view piece, ValueData& value) {
+    for (;;) {
+        const std::size_t length = piece.empty() || piece.front() != u'"' ? 0 : QuotedLength(piece);
+        if (length == 0) {
+            Fail(lines, "multi_sz data is not a list of quoted strings");
+        }
+        for (char16_t unit : Unescape(piece.substr(1, length - 2))) {
+            AppendUnit(value.bytes, unit);
+        }
+        AppendUnit(value.bytes, 0);
+        piece = Trim(piece.substr(length));
+        if (piece.empty()) {
+            return false;
+        }
+        if (piece.front() != u',') {
+            Fail(lines, "multi_sz data is not a list of quoted strings");
+        }
+        piece = Trim(piece.substr(1));
+        if (piece.empty() || piece == u"\\") {
+            return true;
+        }
+    }
+}
+
+// `multi_sz:"a","b"`, over as many lines as end in a comma, up to a blank one (a last item
+// taken out as a comment); each string ended by a null, then one more null.
+void ParseMultiSz(RegFileLines& lines, std::u16string_view piece, ValueData& value) {
+    value.type = REG_MULTI_SZ;
+    piece = Trim(piece);
+    while (!piece.empty() && AppendStrings(lines, piece, value)) {
+        if (!lines.Next(piece)) {
+            Fail(lines, "multi_sz data continued past the end of the file");
+        }
+        piece = Trim(piece);
+    }
+    AppendUnit(value.bytes, 0);
 }
 
 } // namespace
@@ -160,6 +203,14 @@ void ParseValueData(RegFileLines& lines, std::u16string_view data, ValueData& va
         ParseDword(lines, data.substr(6), value);
     } else if (StartsWithNoCase(data, u"hex")) {
         ParseHex(lines, data, value);
+    } else if (StartsWithNoCase(data, u"multi_sz:")) {
+        ParseMultiSz(lines, data.substr(9), value);
+    } else if (StartsWithNoCase(data, u"mui_sz:")) {
+        // A resource reference ("ceshell.dll,#24581"), kept as the text it is.
+        const std::u16string_view quoted = Trim(data.substr(7));
+        if (quoted.empty() || quoted.front() != u'"' || !ParseString(quoted, value)) {
+            Fail(lines, "mui_sz data is not a quoted string");
+        }
     } else {
         Fail(lines, "unknown kind of value data");
     }

@@ -97,6 +97,41 @@ LONG QueryValue(HKEY key, LPCWSTR valueName, LPDWORD reserved, LPDWORD type, LPB
     return ERROR_SUCCESS;
 }
 
+LONG CreateKey(HKEY key, LPCWSTR subKey, DWORD, LPWSTR, DWORD, REGSAM, LPSECURITY_ATTRIBUTES,
+               PHKEY result, LPDWORD disposition) {
+    if (!result) {
+        return ERROR_INVALID_PARAMETER;
+    }
+    *result = NULL;
+    Key* parent = ResolveKey(key);
+    if (LONG error = KeyError(parent)) {
+        return error;
+    }
+    const std::u16string_view path = subKey ? subKey : u"";
+    const bool existed = FindKey(*parent, path) != nullptr;
+    Key* made = MakeKey(*parent, path);
+    if (!made) {
+        return ERROR_INVALID_PARAMETER;
+    }
+    if (disposition) {
+        *disposition = existed ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
+    }
+    *result = TheState().handles.Issue(*made);
+    return ERROR_SUCCESS;
+}
+
+LONG SetValue(HKEY key, LPCWSTR valueName, DWORD, DWORD type, const BYTE* data, DWORD dataBytes) {
+    Key* owner = ResolveKey(key);
+    if (LONG error = KeyError(owner)) {
+        return error;
+    }
+    if (!data && dataBytes > 0) {
+        return ERROR_INVALID_PARAMETER;
+    }
+    owner->SetValue(valueName ? valueName : u"", type, data, dataBytes);
+    return ERROR_SUCCESS;
+}
+
 LONG CloseKey(HKEY key) {
     // Closing a root succeeds on Windows and changes nothing.
     if (RootKey(key)) {

@@ -22,3 +22,15 @@ LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD reserved, LPDWORD typ
 LONG RegCloseKey(HKEY key) {
     return CloseKey(key);
 }
+
+LONG RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD reserved, LPWSTR className, DWORD options,
+                     REGSAM access, LPSECURITY_ATTRIBUTES security, PHKEY result,
+                     LPDWORD disposition) {
+    return CreateKey(key, subKey, reserved, className, options, access, security, result,
+                     disposition);
+}
+
+LONG RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD reserved, DWORD type, const BYTE* data,
+                    DWORD dataBytes) {
+    return SetValue(key, valueName, reserved, type, data, dataBytes);
+}

@@ -1,7 +1,9 @@
 // tavrino-scan as a person uses it: arguments in, lines and an exit status out.
 #include "support/CallSequence.h"
+#include "support/TempFolder.h"
 
 #include "ScanCommand.h"
+#include "ScanRun.h"
 #include "TableOrder.h"
 #include "fake/RegFile.h"
 #include "fake/Registry.h"
@@ -16,19 +18,6 @@
 
 namespace {
 
-struct ScanRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-ScanRun Scan(const std::vector<std::string>& arguments) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = scan::RunScanCommand(arguments, out, err);
-    return {status, out.str(), err.str()};
-}
-
 const std::string kSample = std::string(TAVRINO_SOURCE_DIR) + "/tests/fixtures/sample-device.reg";
 
 class ScanCommandTest : public StandInTest {
@@ -38,20 +27,10 @@ protected:
         return RawFile(name, "REGEDIT4\r\n\r\n" + body);
     }
     std::string RawFile(const std::string& name, const std::string& bytes) {
-        const std::filesystem::path path =
-            std::filesystem::path(testing::TempDir()) / ("tavrino-scan-" + name);
-        std::ofstream(path, std::ios::binary) << bytes;
-        files_.push_back(path);
-        return path.string();
-    }
-    void TearDown() override {
-        for (const auto& path : files_) {
-            std::filesystem::remove(path);
-        }
-        StandInTest::TearDown();
+        return folder_.Write(name, bytes);
     }
 
-    std::vector<std::filesystem::path> files_;
+    TempFolder folder_;
 };
 
 std::string Instance(const std::string& subkey, const std::string& name,
@@ -183,9 +162,10 @@ TEST_F(ScanCommandTest, HelpSaysHowToUseItAndWhatTheExitStatusMeans) {
     const ScanRun run = Scan({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* part : {"Usage: tavrino-scan [--table] FILE.reg...", "PORT<TAB>DESCRIPTION",
-                             "UTF-8", "--table", "ignoring letter case", "0 after a scan",
-                             "2 for a usage error", "1 when a\nfile cannot be loaded"}) {
+    for (const char* part :
+         {"Usage: tavrino-scan [--table] [--boot] [--define NAME[=VALUE]]... FILE.reg...",
+          "PORT<TAB>DESCRIPTION", "UTF-8", "--table", "ignoring letter case", "0 after a scan",
+          "2 for a usage error", "1 when a\nfile cannot be loaded"}) {
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
     }
 }

@@ -1,4 +1,5 @@
 #include "RegistryReading.h"
+#include "Utf16Text.h"
 
 #include "fake/RegFile.h"
 #include "fake/Registry.h"
@@ -29,15 +30,6 @@ class RegFileErrors : public StandInTest, public testing::WithParamInterface<Err
 const char kCrAlone[] =
     "a carriage return (CR) without a line feed: lines must end with CRLF or LF";
 
-std::string Utf16Le(const std::u16string& text) {
-    std::string bytes = "\xFF\xFE";
-    for (char16_t unit : text) {
-        bytes += static_cast<char>(unit & 0xFF);
-        bytes += static_cast<char>(unit >> 8);
-    }
-    return bytes;
-}
-
 // "\L1\L2..." for a key path this many levels below its root.
 std::string Levels(int count) {
     std::string path;
@@ -65,11 +57,10 @@ TEST_P(RegFileErrors, NamesFileAndLineAndLoadsNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, RegFileErrors,
     testing::Values(
-        ErrorCase{"Empty", "", 1, "not a registry file: the header is missing or unknown"},
         ErrorCase{"WrongHeader", "REGEDIT5\n[HKEY_LOCAL_MACHINE\\New]\n", 1,
                   "not a registry file: the header is missing or unknown"},
-        ErrorCase{"HeaderNotFirst", "\nREGEDIT4\n[HKEY_LOCAL_MACHINE\\New]\n", 1,
-                  "not a registry file: the header is missing or unknown"},
+        ErrorCase{"HeaderNotFirst", "\nREGEDIT4\n[HKEY_LOCAL_MACHINE\\New]\n", 2,
+                  "a header after the first line"},
         ErrorCase{"Regedit4AsUtf16", std::string("\xFF\xFER\0E\0G\0E\0D\0I\0T\0\x34\0", 18), 1,
                   "not a registry file: the header is missing or unknown"},
         ErrorCase{"UnknownRoot", kGoodStart + "[HKEY_NOWHERE\\X]\n", 6,

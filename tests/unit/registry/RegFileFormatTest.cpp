@@ -1,4 +1,5 @@
 #include "RegistryReading.h"
+#include "Utf16Text.h"
 
 #include "fake/RegFile.h"
 #include "fake/Registry.h"
@@ -20,24 +21,9 @@ protected:
         ASSERT_FALSE(error) << error->ToString();
     }
     std::optional<ValueRead> Value(const WCHAR* path, const WCHAR* name) {
-        HKEY key = OpenOrNull(HKEY_LOCAL_MACHINE, path);
-        if (!key) {
-            return std::nullopt;
-        }
-        std::optional<ValueRead> value = ReadValue(key, name);
-        RegCloseKey(key);
-        return value;
+        return ReadValue(HKEY_LOCAL_MACHINE, path, name);
     }
 };
-
-std::string Utf16Le(const std::u16string& text) {
-    std::string bytes = "\xFF\xFE";
-    for (char16_t unit : text) {
-        bytes += static_cast<char>(unit & 0xFF);
-        bytes += static_cast<char>(unit >> 8);
-    }
-    return bytes;
-}
 
 struct EncodingCase {
     const char* what;

@@ -36,6 +36,17 @@ inline std::optional<ValueRead> ReadValue(HKEY key, const WCHAR* name) {
     return ValueRead{type, bytes};
 }
 
+// The value read through a key opened for the purpose, or nothing.
+inline std::optional<ValueRead> ReadValue(HKEY root, const WCHAR* path, const WCHAR* name) {
+    HKEY key = OpenOrNull(root, path);
+    if (!key) {
+        return std::nullopt;
+    }
+    std::optional<ValueRead> value = ReadValue(key, name);
+    RegCloseKey(key);
+    return value;
+}
+
 // A REG_SZ value's text without its terminating null, or nothing.
 inline std::optional<std::u16string> ReadString(HKEY key, const WCHAR* name) {
     std::optional<ValueRead> value = ReadValue(key, name);

@@ -5,8 +5,10 @@
 
 namespace fake {
 
+using host::kMostIncludeDepth;
 using host::LoadRegFile;
 using host::LoadRegText;
 using host::RegFileError;
+using host::RegFileOptions;
 
 } // namespace fake

@@ -32,7 +32,7 @@ void ResizeValueAfterSizeQuery(HKEY root, const std::u16string& path, const std:
 
 // Open handles: each entry the path as shown in the log ("Drivers\Active\10"), oldest first.
 std::vector<std::string> OpenKeys(); // still open now
-int KeysOpened();                    // successful RegOpenKeyExW since Reset
+int KeysOpened();                    // successful RegOpenKeyExW and RegCreateKeyExW since Reset
 int KeysClosed();                    // successful RegCloseKey of an opened handle since Reset
 
 // The registry's measure of work: the subkey and value entries it has looked at since Reset.

@@ -2,25 +2,61 @@
 // would hold them.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace host {
 
 struct RegFileError {
-    std::string file;
-    int line; // 1 is the header; 0 when the file could not be read at all
+    std::string file; // for a fault in an included file, that file
+    int line;         // 1 is the first; 0 when the file could not be read at all
     std::string message;
     std::string ToString() const; // "FILE:LINE: message"
 };
 
+struct RegFileOptions {
+    // NAME, VALUE pairs (UTF-8) for IF lines and $(NAME) in include paths; a later one of a
+    // name wins. A name defined without a value has the empty one.
+    std::vector<std::pair<std::string, std::string>> defines;
+    // Each warning as one line, "FILE:LINE: warning: ..."; without it, none are told.
+    std::function<void(const std::string&)> warn;
+    // Off, an #include line is only a warning: for text that must not reach for the disk.
+    bool followIncludes = true;
+};
+
 // Loads the file into the registry; on any error loads nothing at all and returns the error.
 // Reads REGEDIT4 files (8-bit, Windows-1252) and version 5.00 files (UTF-16LE with its byte
-// order mark, or UTF-8 with or without one), with CRLF or LF line ends. A file is read twice,
-// once to check it and once to load it, a buffer at a time: the memory it takes is the
-// registry it builds. Only a regular file can be read; a file that changes between the two
-// readings, or fails to read on the second, may leave part of itself loaded.
-std::optional<RegFileError> LoadRegFile(const std::string& path);
-std::optional<RegFileError> LoadRegText(const std::string& bytes, const std::string& fileName);
+// order mark, or UTF-8 with or without one), with CRLF or LF line ends. Every file may hold
+// multi_sz:"a","b" (REG_MULTI_SZ) and mui_sz:"..." (REG_SZ, the text as it stands) values.
+//
+// A file without a header is one of the device build tools' files: UTF-16LE or UTF-8 after
+// its byte order mark, else 8-bit Windows-1252 as those tools write it; its hex data is the
+// bytes it lists. Only such a file may hold
+//   IF NAME [= VALUE] [!] ... [ELSE] ... ENDIF   blocks, nested and closed in the same file,
+//       decided by the defines: NAME holds when defined, NAME = VALUE when defined with that
+//       value; names and values compare without regard to letter case, as on the device's
+//       build system; `!` turns it round. Words after ELSE or ENDIF are passed over.
+//   #include "PATH"   read in place, the key before it carrying into it and out of it, by
+//       its own header or none; $(NAME) in PATH comes from the defines, then from the
+//       environment; backslashes are folder separators; a relative PATH is taken from the
+//       including file's folder. One that cannot be opened is a warning and is passed over;
+//       includes nest at most kMostIncludeDepth deep, and a file may not include itself.
+//   `;` comments after a value or a key, and blanks after `dword:`.
+// An error in an included file is told with that file and its line, and nothing loads.
+//
+// A file is read twice, once to check it and once to load it, a buffer at a time: the
+// memory it takes is the registry it builds. Only a regular file can be read; a file that
+// changes between the two readings, or fails to read on the second, may leave part of itself
+// loaded. Text from memory takes include paths from the folder of its file name.
+std::optional<RegFileError> LoadRegFile(const std::string& path,
+                                        const RegFileOptions& options = RegFileOptions());
+std::optional<RegFileError> LoadRegText(const std::string& bytes, const std::string& fileName,
+                                        const RegFileOptions& options = RegFileOptions());
+
+// Files included inside each other below the file loaded.
+const int kMostIncludeDepth = 32;
 
 } // namespace host

@@ -1,5 +1,6 @@
 // The host's in-memory registry, from which the host platforms answer RegOpenKeyExW,
-// RegEnumKeyExW, RegQueryValueExW and RegCloseKey. host/RegFile.h fills it from exports.
+// RegEnumKeyExW, RegQueryValueExW, RegCloseKey, RegCreateKeyExW and RegSetValueExW.
+// host/RegFile.h fills it from exports.
 #pragma once
 
 namespace host {

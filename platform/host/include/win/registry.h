@@ -1,7 +1,9 @@
-// Registry stand-in declarations: RegOpenKeyExW, RegEnumKeyExW, RegQueryValueExW, RegCloseKey.
+// Registry stand-in declarations: RegOpenKeyExW, RegEnumKeyExW, RegQueryValueExW, RegCloseKey,
+// and for the host's tools RegCreateKeyExW and RegSetValueExW.
 #pragma once
 
 #include "win/base.h"
+#include "win/kernel.h"
 
 typedef DWORD REGSAM;
 
@@ -16,6 +18,10 @@ typedef struct _FILETIME {
 #define HKEY_USERS ((HKEY)(ULONG_PTR)0x80000003)
 
 #define KEY_READ 0x20019
+#define KEY_WRITE 0x20006
+
+#define REG_CREATED_NEW_KEY 1
+#define REG_OPENED_EXISTING_KEY 2
 
 #define REG_NONE 0
 #define REG_SZ 1
@@ -30,3 +36,8 @@ LONG RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameChars, LPDWOR
 LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data,
                       LPDWORD dataBytes);
 LONG RegCloseKey(HKEY key);
+LONG RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD reserved, LPWSTR className, DWORD options,
+                     REGSAM access, LPSECURITY_ATTRIBUTES security, PHKEY result,
+                     LPDWORD disposition);
+LONG RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD reserved, DWORD type, const BYTE* data,
+                    DWORD dataBytes);

@@ -1,0 +1,144 @@
+#include "RegFileIncludes.h"
+
+#include "host/Utf.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <memory>
+
+namespace host::regfile {
+namespace {
+
+const std::u16string_view kInclude = u"#include";
+
+std::u16string_view QuotedPath(const RegFileLines& lines, std::u16string_view line) {
+    const std::u16string_view quoted = Trim(line.substr(kInclude.size()));
+    if (quoted.size() < 2 || quoted.front() != u'"' || quoted.back() != u'"' ||
+        quoted.substr(1, quoted.size() - 2).find(u'"') != std::u16string_view::npos) {
+        Fail(lines, "#include is not #include \"PATH\"");
+    }
+    return quoted.substr(1, quoted.size() - 2);
+}
+
+// The path with each $(NAME) filled in and `/` for `\`; nothing, with the name in unknown,
+// when a name is neither defined nor in the environment.
+std::optional<std::string> Expand(std::u16string_view path, const Defines& defines,
+                                  std::u16string& unknown) {
+    std::u16string expanded;
+    for (std::size_t at = 0; at < path.size();) {
+        const std::size_t close =
+            path.substr(at, 2) == u"$(" ? path.find(u')', at) : std::u16string_view::npos;
+        if (close == std::u16string_view::npos) {
+            expanded += path[at++];
+            continue;
+        }
+        const std::u16string name(path.substr(at + 2, close - at - 2));
+        const std::u16string* defined = defines.Find(name);
+        const char* environment = defined ? nullptr : std::getenv(ToUtf8(name).c_str());
+        if (!defined && !environment) {
+            unknown = name;
+            return std::nullopt;
+        }
+        expanded += defined ? *defined : FromUtf8(environment);
+        at = close + 1;
+    }
+    std::string utf8 = ToUtf8(expanded);
+    std::replace(utf8.begin(), utf8.end(), '\\', '/');
+    return utf8;
+}
+
+// A relative path is taken from the including file's folder; one with a drive letter is
+// left as it is, for the warning to show.
+std::string Resolve(const std::string& path, const std::string& includer) {
+    const bool drive =
+        path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
+    const std::size_t slash = includer.rfind('/');
+    if (path.empty() || path.front() == '/' || drive || slash == std::string::npos) {
+        return path;
+    }
+    return includer.substr(0, slash + 1) + path;
+}
+
+void Warn(const Reading& reading, const RegFileLines& lines, const std::string& text) {
+    if (reading.reportWarnings && reading.options.warn) {
+        reading.options.warn(reading.files.back().path + ":" + std::to_string(lines.Number()) +
+                             ": warning: " + text);
+    }
+}
+
+// "a.reg -> b.reg -> a.reg" when the file is one of those being read.
+std::optional<std::string> CycleTo(const std::vector<OpenFile>& files, const FileIdentity& file,
+                                   const std::string& path) {
+    for (std::size_t first = 0; first < files.size(); ++first) {
+        if (files[first].identity == file) {
+            std::string cycle;
+            for (std::size_t at = first; at < files.size(); ++at) {
+                cycle += files[at].path + " -> ";
+            }
+            return cycle + path;
+        }
+    }
+    return std::nullopt;
+}
+
+void ReadIncluded(FileBytes& file, const std::string& path, Reading& reading) {
+    try {
+        RegFileLines lines(file);
+        if (lines.HasHeader()) {
+            reading.section.reset();
+        }
+        ParseRegFile(lines, reading);
+    } catch (ParseError& fault) {
+        if (fault.file.empty()) {
+            fault.file = path;
+        }
+        throw;
+    } catch (const ReadFailure& failure) {
+        throw ParseError{0, "cannot read the file: " + failure.reason, path};
+    }
+}
+
+} // namespace
+
+bool IsIncludeLine(std::u16string_view line) {
+    return StartsWithNoCase(line, kInclude) &&
+           (line.size() == kInclude.size() || line[kInclude.size()] == u' ' ||
+            line[kInclude.size()] == u'\t' || line[kInclude.size()] == u'"');
+}
+
+void IncludeFile(RegFileLines& lines, std::u16string_view line, Reading& reading) {
+    const std::u16string_view written = QuotedPath(lines, line);
+    if (!reading.options.followIncludes) {
+        Warn(reading, lines, "\"" + ToUtf8(std::u16string(written)) + "\" not included");
+        return;
+    }
+    std::u16string unknown;
+    const std::optional<std::string> expanded = Expand(written, reading.defines, unknown);
+    if (!expanded) {
+        Warn(reading, lines,
+             "cannot include \"" + ToUtf8(std::u16string(written)) + "\": $(" + ToUtf8(unknown) +
+                 ") is not defined");
+        return;
+    }
+    const std::string path = Resolve(*expanded, reading.files.back().path);
+    std::unique_ptr<FileBytes> file;
+    try {
+        file = std::make_unique<FileBytes>(path);
+    } catch (const ReadFailure& failure) {
+        Warn(reading, lines, "cannot include \"" + path + "\": " + failure.reason);
+        return;
+    }
+    if (const std::optional<std::string> cycle = CycleTo(reading.files, file->Identity(), path)) {
+        Fail(lines, "include cycle: " + *cycle);
+    }
+    if (reading.files.size() > static_cast<std::size_t>(kMostIncludeDepth)) {
+        Fail(lines, "includes nested deeper than " + std::to_string(kMostIncludeDepth) + " files");
+    }
+    lines.ReleaseLine();
+    reading.files.push_back(OpenFile{path, file->Identity()});
+    ReadIncluded(*file, path, reading);
+    reading.files.pop_back();
+}
+
+} // namespace host::regfile

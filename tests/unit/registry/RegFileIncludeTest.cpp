@@ -1,0 +1,292 @@
+// #include in the device tools' files: the file it names is read in place, by its own header
+// or none; one that cannot be opened is a warning, and a fault in one loads nothing at all.
+#include "RegistryReading.h"
+#include "Utf16Text.h"
+
+#include "fake/RegFile.h"
+#include "fake/Registry.h"
+#include "support/CallSequence.h"
+#include "support/TempFolder.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+
+namespace {
+
+using Defines = std::vector<std::pair<std::string, std::string>>;
+
+const char kEnvironmentName[] = "TAVRINO_TEST_INCLUDE_ROOT";
+
+class RegFileInclude : public StandInTest {
+protected:
+    void TearDown() override {
+        unsetenv(kEnvironmentName);
+        StandInTest::TearDown();
+    }
+    // Loads the file with the defines; the warnings go to warnings_.
+    std::optional<fake::RegFileError> Load(const std::string& path) {
+        fake::RegFileOptions options;
+        options.defines = defines_;
+        options.warn = [this](const std::string& warning) { warnings_.push_back(warning); };
+        return fake::LoadRegFile(path, options);
+    }
+    // The string value of HKLM\K, or "(none)".
+    std::u16string Read(const WCHAR* name, const WCHAR* key = u"K") {
+        return ReadString(HKEY_LOCAL_MACHINE, key, name).value_or(u"(none)");
+    }
+
+    TempFolder folder_;
+    Defines defines_;
+    std::vector<std::string> warnings_;
+};
+
+const std::string kKey = "[HKEY_LOCAL_MACHINE\\K]\r\n";
+
+TEST_F(RegFileInclude, IncludedFileIsReadInPlaceFromTheIncludingFilesFolder) {
+    const std::string top = folder_.Write("top.reg", "[HKEY_LOCAL_MACHINE\\Drivers\\Serial]\r\n"
+                                                     "\"Prefix\"=\"COM\"\r\n"
+                                                     "#include \"serial\\values.reg\"\r\n"
+                                                     "\"Index\"=dword:1\r\n");
+    folder_.Write("serial/values.reg", "\"Dll\"=\"serial.dll\" ; into the key before\r\n"
+                                       "[HKEY_LOCAL_MACHINE\\Drivers\\Other]\r\n"
+                                       "#include \"more.reg\"\r\n");
+    folder_.Write("serial/more.reg", "\"Order\"=dword:2\r\n");
+    ASSERT_FALSE(Load(top));
+    EXPECT_EQ(u"COM", Read(u"Prefix", u"Drivers\\Serial"));
+    EXPECT_EQ(u"serial.dll", Read(u"Dll", u"Drivers\\Serial"));
+    HKEY other = OpenOrNull(HKEY_LOCAL_MACHINE, u"Drivers\\Other");
+    ASSERT_NE(nullptr, other);
+    EXPECT_EQ((ValueRead{REG_DWORD, {2, 0, 0, 0}}), ReadValue(other, u"Order"));
+    EXPECT_EQ((ValueRead{REG_DWORD, {1, 0, 0, 0}}), ReadValue(other, u"Index"));
+    RegCloseKey(other);
+    EXPECT_TRUE(warnings_.empty());
+}
+
+TEST_F(RegFileInclude, SameFileTwiceIsNoCycle) {
+    const std::string top = folder_.Write(
+        "top.reg", "[HKEY_LOCAL_MACHINE\\A]\r\n#include \"part.reg\"\r\n[HKEY_LOCAL_MACHINE\\B]\r\n"
+                   "#include \"part.reg\"\r\n");
+    folder_.Write("part.reg", "\"V\"=\"part\"\r\n");
+    ASSERT_FALSE(Load(top));
+    EXPECT_EQ(u"part", Read(u"V", u"A"));
+    EXPECT_EQ(u"part", Read(u"V", u"B"));
+}
+
+TEST_F(RegFileInclude, IncludedExportsAreReadByTheirOwnHeaders) {
+    const std::string top =
+        folder_.Write("top.reg", kKey + "#include \"eight-bit.reg\"\r\n#include \"utf16.reg\"\r\n");
+    folder_.Write("eight-bit.reg",
+                  "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\K]\r\n\"S\"=\"S\xE9rie\"\r\n"
+                  "\"M\"=hex(7):41,00,00\r\n");
+    folder_.Write("utf16.reg", Utf16Le(u"Windows Registry Editor Version 5.00\r\n\r\n"
+                                       u"[HKEY_LOCAL_MACHINE\\K]\r\n\"W\"=\"\u20AC\"\r\n"));
+    ASSERT_FALSE(Load(top));
+    EXPECT_EQ(u"S\u00E9rie", Read(u"S"));
+    EXPECT_EQ(u"\u20AC", Read(u"W"));
+    HKEY key = OpenOrNull(HKEY_LOCAL_MACHINE, u"K");
+    EXPECT_EQ((ValueRead{REG_MULTI_SZ, {0x41, 0, 0, 0, 0, 0}}), ReadValue(key, u"M"));
+    RegCloseKey(key);
+}
+
+struct PathCase {
+    const char* what;
+    // Each path or value that starts with `/` is taken below the test's folder.
+    std::string written; // the path on the #include line
+    Defines defines;
+    const char* environment; // the value of kEnvironmentName, or null
+    const char16_t* from;    // the folder, a or b, the value came from
+};
+
+void PrintTo(const PathCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class RegFileIncludePath : public RegFileInclude, public testing::WithParamInterface<PathCase> {};
+
+TEST_P(RegFileIncludePath, NamesInThePathComeFromDefinesThenTheEnvironment) {
+    folder_.Write("a/part.reg", "\"From\"=\"a\"\r\n");
+    folder_.Write("b/part.reg", "\"From\"=\"b\"\r\n");
+    auto inFolder = [this](const std::string& path) {
+        return path.rfind("/", 0) == 0 ? folder_.Path() + path : path;
+    };
+    for (const auto& [name, value] : GetParam().defines) {
+        defines_.emplace_back(name, inFolder(value));
+    }
+    if (GetParam().environment) {
+        setenv(kEnvironmentName, inFolder(GetParam().environment).c_str(), 1);
+    }
+    const std::string top =
+        folder_.Write("top.reg", kKey + "#include \"" + inFolder(GetParam().written) + "\"\r\n");
+    ASSERT_FALSE(Load(top));
+    EXPECT_EQ(GetParam().from, Read(u"From"));
+    EXPECT_TRUE(warnings_.empty()) << warnings_.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, RegFileIncludePath,
+    testing::Values(
+        PathCase{"Relative", "a\\part.reg", {}, nullptr, u"a"},
+        PathCase{"RelativeWithSlashes", "b/part.reg", {}, nullptr, u"b"},
+        PathCase{"Absolute", "/a/part.reg", {}, nullptr, u"a"},
+        PathCase{"FromADefine", "$(PLATROOT)\\part.reg", {{"PLATROOT", "/a"}}, nullptr, u"a"},
+        PathCase{
+            "DefineNameInAnyCase", "$(platRoot)\\part.reg", {{"PLATROOT", "/b"}}, nullptr, u"b"},
+        PathCase{"TwoNames",
+                 "$(PLATROOT)\\$(SUB)\\part.reg",
+                 {{"PLATROOT", "/"}, {"SUB", "b"}},
+                 nullptr,
+                 u"b"},
+        PathCase{"FromTheEnvironment", "$(TAVRINO_TEST_INCLUDE_ROOT)\\part.reg", {}, "/b", u"b"},
+        PathCase{"DefineBeforeTheEnvironment",
+                 "$(TAVRINO_TEST_INCLUDE_ROOT)\\part.reg",
+                 {{"TAVRINO_TEST_INCLUDE_ROOT", "/a"}},
+                 "/b",
+                 u"a"}),
+    [](const testing::TestParamInfo<PathCase>& info) { return std::string(info.param.what); });
+
+TEST_F(RegFileInclude, IncludeThatCannotBeOpenedIsAWarningAndTheRestLoads) {
+    folder_.Write("folder/part.reg", "\"Never\"=\"x\"\r\n");
+    const std::string top = folder_.Write("top.reg", kKey + "\"A\"=\"a\"\r\n"
+                                                            "#include \"missing.reg\"\r\n"
+                                                            "\"B\"=\"b\"\r\n"
+                                                            "#include \"$(NOT_DEFINED)\\x.reg\"\r\n"
+                                                            "#include \"folder\"\r\n"
+                                                            "\"C\"=\"c\"\r\n");
+    const std::optional<fake::RegFileError> error = Load(top);
+    ASSERT_FALSE(error) << error->ToString();
+    EXPECT_EQ(u"a", Read(u"A"));
+    EXPECT_EQ(u"b", Read(u"B"));
+    EXPECT_EQ(u"c", Read(u"C"));
+    const std::vector<std::string> told = {
+        top + ":3: warning: cannot include \"" + folder_.Path("missing.reg") +
+            "\": No such file or directory",
+        top + ":5: warning: cannot include \"$(NOT_DEFINED)\\x.reg\": $(NOT_DEFINED) is not "
+              "defined",
+        top + ":6: warning: cannot include \"" + folder_.Path("folder") + "\": Is a directory"};
+    EXPECT_EQ(told, warnings_);
+}
+
+TEST_F(RegFileInclude, IncludeInABranchNotTakenIsNotOpened) {
+    folder_.Write("bad.reg", "not a line\r\n");
+    const std::string top =
+        folder_.Write("top.reg", kKey + "IF BSP_EXTRAS\r\n#include \"missing.reg\"\r\n"
+                                        "#include \"bad.reg\"\r\nENDIF\r\n\"A\"=\"a\"\r\n");
+    ASSERT_FALSE(Load(top));
+    EXPECT_EQ(u"a", Read(u"A"));
+    EXPECT_TRUE(warnings_.empty());
+    defines_ = {{"BSP_EXTRAS", ""}};
+    const std::optional<fake::RegFileError> error = Load(top);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(folder_.Path("bad.reg") + ":1: not a key, a value or a comment", error->ToString());
+}
+
+struct FaultCase {
+    const char* what;
+    std::string included; // the bytes of sub/inner.reg
+    int line;
+    const char* message;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class RegFileIncludeFault : public RegFileInclude, public testing::WithParamInterface<FaultCase> {};
+
+// top.reg includes sub/outer.reg, which includes inner.reg beside it.
+TEST_P(RegFileIncludeFault, NamesTheIncludedFileAndItsLineAndLoadsNothing) {
+    fake::SetString(HKEY_LOCAL_MACHINE, u"Existing", u"V", u"old");
+    const std::string top =
+        folder_.Write("top.reg", kKey + "\"A\"=\"a\"\r\n[-HKEY_LOCAL_MACHINE\\Existing]\r\n"
+                                        "#include \"sub\\outer.reg\"\r\n");
+    folder_.Write("sub/outer.reg", "[HKEY_LOCAL_MACHINE\\Outer]\r\n#include \"inner.reg\"\r\n");
+    const std::string inner = folder_.Write("sub/inner.reg", GetParam().included);
+    const std::optional<fake::RegFileError> error = Load(top);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(inner + ":" + std::to_string(GetParam().line) + ": " + GetParam().message,
+              error->ToString());
+    EXPECT_EQ(NULL, OpenOrNull(HKEY_LOCAL_MACHINE, u"K"));
+    EXPECT_EQ(NULL, OpenOrNull(HKEY_LOCAL_MACHINE, u"Outer"));
+    EXPECT_EQ(u"old", ReadString(HKEY_LOCAL_MACHINE, u"Existing", u"V"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, RegFileIncludeFault,
+    testing::Values(
+        FaultCase{"BadLine", "[HKEY_LOCAL_MACHINE\\Inner]\r\n\"V\"=dword:xyz\r\n", 2,
+                  "dword value is not 1 to 8 hex digits"},
+        FaultCase{"IfLeftOpen", "\"V\"=\"x\"\r\nIF BSP_SERIAL\r\n", 2,
+                  "IF without an ENDIF before the end of the file"},
+        FaultCase{"EndifOfTheIncludingFile", "ENDIF\r\n", 1, "ENDIF without an IF"},
+        FaultCase{"ExportHoldingAnIf", "REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\Inner]\r\nIF X\r\n", 3,
+                  "not a key, a value or a comment"},
+        FaultCase{"ExportStartingWithAValue", "REGEDIT4\r\n\"V\"=\"x\"\r\n", 2,
+                  "value before any key"},
+        FaultCase{"BinaryData", std::string(100, '\0'), 1,
+                  "not a registry file: a zero byte in the first line (binary data, or UTF-16 "
+                  "without its byte order mark)"}),
+    [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.what); });
+
+TEST_F(RegFileInclude, IncludeCycleIsAnErrorAtTheLineThatClosesIt) {
+    const std::string top = folder_.Path("top.reg");
+    const std::string other = folder_.Path("other.reg");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"#include \"top.reg\"", top + ":2: include cycle: " + top + " -> " + top},
+        {"#include \".\\top.reg\"",
+         top + ":2: include cycle: " + top + " -> " + folder_.Path("./top.reg")},
+        {"#include \"other.reg\"",
+         other + ":1: include cycle: " + top + " -> " + other + " -> " + top}};
+    folder_.Write("other.reg", "#include \"top.reg\"\r\n");
+    for (const auto& [line, message] : cases) {
+        folder_.Write("top.reg", kKey + line + "\r\n\"A\"=\"a\"\r\n");
+        const std::optional<fake::RegFileError> error = Load(top);
+        ASSERT_TRUE(error) << line;
+        EXPECT_EQ(message, error->ToString());
+        EXPECT_EQ(NULL, OpenOrNull(HKEY_LOCAL_MACHINE, u"K"));
+    }
+}
+
+// f0.reg includes f1.reg, and so on to the last, which holds the value.
+std::string Chain(const TempFolder& folder, int last) {
+    for (int at = 0; at < last; ++at) {
+        folder.Write("f" + std::to_string(at) + ".reg",
+                     "#include \"f" + std::to_string(at + 1) + ".reg\"\r\n");
+    }
+    folder.Write("f" + std::to_string(last) + ".reg", kKey + "\"Deepest\"=\"x\"\r\n");
+    return folder.Path("f0.reg");
+}
+
+TEST_F(RegFileInclude, IncludesNestThirtyTwoDeep) {
+    const std::optional<fake::RegFileError> error = Load(Chain(folder_, fake::kMostIncludeDepth));
+    ASSERT_FALSE(error) << error->ToString();
+    EXPECT_EQ(u"x", Read(u"Deepest"));
+}
+
+TEST_F(RegFileInclude, IncludesNestedDeeperAreAnError) {
+    const std::optional<fake::RegFileError> error =
+        Load(Chain(folder_, fake::kMostIncludeDepth + 1));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(folder_.Path("f32.reg") + ":1: includes nested deeper than 32 files",
+              error->ToString());
+    EXPECT_EQ(NULL, OpenOrNull(HKEY_LOCAL_MACHINE, u"K"));
+}
+
+TEST_F(RegFileInclude, TextFromMemoryIncludesFromTheFolderOfItsName) {
+    folder_.Write("part.reg", "\"V\"=\"part\"\r\n");
+    const std::string text = kKey + "#include \"part.reg\"\r\n";
+    ASSERT_FALSE(fake::LoadRegText(text, folder_.Path("text.reg")));
+    EXPECT_EQ(u"part", Read(u"V"));
+
+    fake::Reset();
+    fake::RegFileOptions options;
+    options.followIncludes = false;
+    options.warn = [this](const std::string& warning) { warnings_.push_back(warning); };
+    ASSERT_FALSE(fake::LoadRegText(text, folder_.Path("text.reg"), options));
+    EXPECT_EQ(u"(none)", Read(u"V"));
+    EXPECT_EQ(std::vector<std::string>{folder_.Path("text.reg") +
+                                       ":2: warning: \"part.reg\" not included"},
+              warnings_);
+}
+
+} // namespace
