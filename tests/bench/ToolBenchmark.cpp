@@ -5,8 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -33,9 +35,23 @@ std::string WindowsPath(const std::string& path) {
     return windows;
 }
 
-void ForgetLastImport() {
-    RunProcess({"wine", "reg", "delete", "HKLM\\Drivers", "/f"});
-    RunProcess({"wine", "reg", "delete", "HKLM\\Software\\Microsoft\\Bluetooth", "/f"});
+// Each import goes into a fresh copy of the prefix that WINEPREFIX named at the start, with
+// its server already running: deleting a large import again costs Wine far more than the
+// import, and a prefix that kept one would slow every later import.
+void UseFreshWinePrefix() {
+    static const std::string pristine = std::getenv("WINEPREFIX") ? std::getenv("WINEPREFIX") : "";
+    if (pristine.empty()) {
+        throw std::runtime_error("--wine needs WINEPREFIX");
+    }
+    const std::string copy = pristine + "-import";
+    RunProcess({"wineserver", "-k"});
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(pristine, copy,
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::copy_symlinks);
+    setenv("WINEPREFIX", copy.c_str(), 1);
+    RunProcess({"wineserver", "-p"});
+    RunProcess({"wine", "reg", "query", "HKLM\\Software"});
 }
 
 double Median(std::vector<double> values) {
@@ -96,11 +112,10 @@ void MeasureScan(benchmark::State& state, const ToolSetup& setup, const std::str
     Report(state, sizes);
 }
 
-// Each import starts from a registry without the keys of the last one; the time that takes is
-// not the import's.
+// Each import starts from the prefix as Wine made it; the time that takes is not the import's.
 void MeasureWineImport(benchmark::State& state, const std::string& file, const Sizes& sizes) {
     for (auto _ : state) {
-        ForgetLastImport();
+        UseFreshWinePrefix();
         const ProcessRun run = RunProcess({"wine", "reg", "import", WindowsPath(file)});
         if (!Ran(state, run, "wine reg import")) {
             return;

@@ -3,7 +3,8 @@
 # their ratios against their targets: Enumerate against the bare scan on registries of 100,
 # 10,000 and 100,000 driver instances; tavrino-scan on exports of 10,000, 100,000 and
 # 1,000,000 instances (REGEDIT4 and UTF-16) against the load alone and against Wine's
-# `reg import` of the same file, in a private 32-bit Wine prefix under the build folder.
+# `reg import` of the same file, in a private 32-bit Wine prefix under the build folder; then
+# the program's start under Wine against a minimal dialog of ours (tests/bench/wine/run.sh).
 # Arguments go to the benchmark program: --tool-sizes=10000,100000 for fewer exports,
 # --registry=FILE.reg for another device export, --benchmark_filter=Enumerate, ...
 set -euo pipefail
@@ -26,10 +27,13 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     timeout 300 wineboot -i >&2
     timeout 120 wineserver -w
 fi
-trap 'wineserver -k 2>/dev/null || true' EXIT
-# A server that stays between the imports, started before any is timed.
-wineserver -p
-wine reg query 'HKLM\Software' >/dev/null
+# The imports go into copies of this prefix, each with its server started before it is timed.
+trap 'WINEPREFIX=$WINEPREFIX-import wineserver -k 2>/dev/null || true' EXIT
 
 "$tree/tests/bench/tavrino_scan_bench" --scan="$tree/tools/tavrino-scan/tavrino-scan" \
     --load-only="$tree/tests/bench/tavrino_load_only" --exports="$tree/exports" --wine "$@"
+WINEPREFIX=$WINEPREFIX-import wineserver -k 2>/dev/null || true
+trap - EXIT
+
+echo
+"$root/tests/bench/wine/run.sh"

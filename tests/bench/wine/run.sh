@@ -10,7 +10,8 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../../.." && pwd)
 build=${TAVRINO_BUILD:-$root/build}
-runs=15
+# Wine's start-up varies by some tens of milliseconds: the median needs many starts.
+runs=40
 if [[ ${1:-} == --runs ]]; then
     [[ ${2:-} =~ ^[1-9][0-9]*$ ]] || { echo "run.sh: --runs needs a number" >&2; exit 2; }
     runs=$2
