@@ -21,10 +21,11 @@ esac
 
 if [ "$valgrind" = 1 ]; then
     "$root/tools/install-deps.sh" valgrind
-    # Every test program, and the listing of its tests, runs under the emulator: valgrind.
+    # Every test program, the listing of its tests and tavrino-scan's runs go through the
+    # emulator: valgrind, whose own exit status tells its findings from a program's failure.
     cmake -S "$root" -B "$build/host-valgrind" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
         -DTAVRINO_SANITIZE=OFF \
-        "-DCMAKE_CROSSCOMPILING_EMULATOR=valgrind;--error-exitcode=1;--leak-check=full"
+        "-DCMAKE_CROSSCOMPILING_EMULATOR=valgrind;--error-exitcode=99;--leak-check=full"
     cmake --build "$build/host-valgrind" -j "$jobs"
     exec ctest --test-dir "$build/host-valgrind" --output-on-failure -j "$jobs"
 fi
