@@ -74,9 +74,12 @@ void PrintEnumerateTargets(const RatioReporter& results, const std::vector<std::
     const RatioReporter::Result* small = results.Find(EnumerateName(sizes.front()));
     const RatioReporter::Result* large = results.Find(EnumerateName(sizes.back()));
     const double growth = Counter(large, "ns_per_instance") / Counter(small, "ns_per_instance");
+    // The bare scan's own growth is the registry's: what the scan adds to it is the difference.
+    const double bareGrowth =
+        (Counter(large, "bare_us") / sizes.back()) / (Counter(small, "bare_us") / sizes.front());
     out << "Cost per instance at " << sizes.back() << " against " << sizes.front() << ": "
         << Verdict(large, small, growth, growth <= kMostGrowthPerInstance) << " (target: at most "
-        << kMostGrowthPerInstance << ")\n";
+        << kMostGrowthPerInstance << "); the bare scan's: " << Figure("%.2f", bareGrowth) << "\n";
 }
 
 void PrintToolTargets(const RatioReporter& results, const std::vector<std::size_t>& sizes,
