@@ -43,13 +43,21 @@ void UseFreshWinePrefix() {
     if (pristine.empty()) {
         throw std::runtime_error("--wine needs WINEPREFIX");
     }
-    const std::string copy = pristine + "-import";
+    const std::filesystem::path copy = pristine + "-import";
     RunProcess({"wineserver", "-k"});
     std::filesystem::remove_all(copy);
-    std::filesystem::copy(pristine, copy,
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::copy_symlinks);
-    setenv("WINEPREFIX", copy.c_str(), 1);
+    // The registry files are what an import changes; the system's files stay shared.
+    std::filesystem::create_directory(copy);
+    for (const std::filesystem::directory_entry& entry :
+         std::filesystem::directory_iterator(pristine)) {
+        const std::filesystem::path into = copy / entry.path().filename();
+        if (entry.is_directory()) {
+            std::filesystem::create_directory_symlink(entry.path(), into);
+        } else {
+            std::filesystem::copy_file(entry.path(), into);
+        }
+    }
+    setenv("WINEPREFIX", copy.string().c_str(), 1);
     RunProcess({"wineserver", "-p"});
     RunProcess({"wine", "reg", "query", "HKLM\\Software"});
 }
