@@ -1,5 +1,7 @@
 #include "RegFileIncludes.h"
 
+#include "PathIgnoringCase.h"
+
 #include "host/Utf.h"
 
 #include <algorithm>
@@ -121,7 +123,8 @@ void IncludeFile(RegFileLines& lines, std::u16string_view line, Reading& reading
                  ") is not defined");
         return;
     }
-    const std::string path = Resolve(*expanded, reading.files.back().path);
+    // Device build trees are written on file systems that ignore letter case.
+    const std::string path = PathIgnoringCase(Resolve(*expanded, reading.files.back().path));
     std::unique_ptr<FileBytes> file;
     try {
         file = std::make_unique<FileBytes>(path);

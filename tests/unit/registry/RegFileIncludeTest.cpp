@@ -63,6 +63,23 @@ TEST_F(RegFileInclude, IncludedFileIsReadInPlaceFromTheIncludingFilesFolder) {
     EXPECT_TRUE(warnings_.empty());
 }
 
+// Device build trees come from file systems that ignore letter case; an exact spelling wins.
+TEST_F(RegFileInclude, IncludeSpelledInOtherLettersFindsTheFile) {
+    folder_.Write("Files/Serial.reg", "\"Dll\"=\"serial.dll\"\r\n");
+    folder_.Write("part.reg", "\"V\"=\"exact\"\r\n");
+    folder_.Write("PART.reg", "\"V\"=\"other\"\r\n");
+    const std::string top = folder_.Write(
+        "top.reg", kKey + "#include \"FILES\\serial.REG\"\r\n#include \"part.reg\"\r\n"
+                          "#include \"files\\absent.reg\"\r\n");
+    ASSERT_FALSE(Load(top));
+    EXPECT_EQ(u"serial.dll", Read(u"Dll"));
+    EXPECT_EQ(u"exact", Read(u"V"));
+    const std::vector<std::string> told = {top + ":4: warning: cannot include \"" +
+                                           folder_.Path("files/absent.reg") +
+                                           "\": No such file or directory"};
+    EXPECT_EQ(told, warnings_);
+}
+
 TEST_F(RegFileInclude, SameFileTwiceIsNoCycle) {
     const std::string top = folder_.Write(
         "top.reg", "[HKEY_LOCAL_MACHINE\\A]\r\n#include \"part.reg\"\r\n[HKEY_LOCAL_MACHINE\\B]\r\n"
