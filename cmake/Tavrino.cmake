@@ -44,6 +44,12 @@ endif()
 # The platform the product code meets, chosen by include path and link line.
 add_library(tavrino_platform INTERFACE)
 
+# The Pocket PC shell's layouts, which both stand-ins of the shell declare alike.
+add_library(tavrino_pocketpc_layouts INTERFACE)
+target_include_directories(tavrino_pocketpc_layouts INTERFACE
+    ${PROJECT_SOURCE_DIR}/platform/pocketpc/include)
+target_link_libraries(tavrino_platform INTERFACE tavrino_pocketpc_layouts)
+
 # A library of product code (ports/, app/, ui/).
 function(tavrino_product_library name)
     add_library(${name} STATIC ${ARGN})

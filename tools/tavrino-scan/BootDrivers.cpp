@@ -50,24 +50,14 @@ ActiveSection ReadActiveSection() {
     if (section.Open(kActiveDriversPath) != ERROR_SUCCESS) {
         return active;
     }
-    std::u16string name;
-    for (DWORD index = 0;; ++index) {
-        const SubkeyRead read = ReadSubkeyName(section.Get(), index, name);
-        if (read == SubkeyRead::kEnd) {
-            break;
-        }
-        RegistryKey instance;
-        if (read == SubkeyRead::kNameTooLong ||
-            OpenSubkey(section.Get(), name, instance) != ERROR_SUCCESS) {
-            continue;
-        }
+    ForEachSubkey(section.Get(), [&active](const std::u16string& name, HKEY instance) {
         if (const std::optional<DWORD> number = InstanceNumber(name)) {
             active.nextNumber = std::max(active.nextNumber, *number + 1);
         }
-        if (const std::optional<std::u16string> deviceName = ReadAsText(instance.Get(), u"Name")) {
+        if (const std::optional<std::u16string> deviceName = ReadAsText(instance, u"Name")) {
             active.names.TakeName(*deviceName);
         }
-    }
+    });
     return active;
 }
 

@@ -28,22 +28,17 @@ std::vector<BuiltInDriver> ReadBuiltInDrivers(std::ostream& notes) {
                  "driver to start\n";
         return drivers;
     }
-    std::u16string name;
-    for (DWORD index = 0;; ++index) {
-        const SubkeyRead read = ReadSubkeyName(builtIn.Get(), index, name);
-        if (read == SubkeyRead::kEnd) {
-            break;
-        }
-        RegistryKey driver;
-        if (read == SubkeyRead::kNameTooLong) {
-            notes << "tavrino-scan: --boot: a subkey of Drivers\\BuiltIn has a name of more than "
-                     "255 characters: not started\n";
-        } else if (OpenSubkey(builtIn.Get(), name, driver) == ERROR_SUCCESS &&
-                   IsLoaded(driver.Get())) {
-            drivers.push_back(BuiltInDriver{name, ReadDword(driver.Get(), u"Order"),
-                                            ReadDword(driver.Get(), u"Index"),
-                                            ReadSz(driver.Get(), u"Prefix").value_or(u"")});
-        }
+    const std::size_t tooLong =
+        ForEachSubkey(builtIn.Get(), [&drivers](const std::u16string& name, HKEY driver) {
+            if (IsLoaded(driver)) {
+                drivers.push_back(BuiltInDriver{name, ReadDword(driver, u"Order"),
+                                                ReadDword(driver, u"Index"),
+                                                ReadSz(driver, u"Prefix").value_or(u"")});
+            }
+        });
+    for (std::size_t i = 0; i < tooLong; ++i) {
+        notes << "tavrino-scan: --boot: a subkey of Drivers\\BuiltIn has a name of more than "
+                 "255 characters: not started\n";
     }
     std::stable_sort(drivers.begin(), drivers.end(), LoadsBefore);
     return drivers;

@@ -8,8 +8,9 @@ namespace {
 // Windows keeps key names to 255 characters.
 const DWORD kKeyNameUnits = 256;
 
-} // namespace
+enum class SubkeyRead { kNamed, kNameTooLong, kEnd };
 
+// The name of the subkey at the index of the enumeration.
 SubkeyRead ReadSubkeyName(HKEY parent, DWORD index, std::u16string& name) {
     WCHAR units[kKeyNameUnits];
     DWORD count = kKeyNameUnits;
@@ -24,13 +25,26 @@ SubkeyRead ReadSubkeyName(HKEY parent, DWORD index, std::u16string& name) {
     return SubkeyRead::kNamed;
 }
 
-LONG OpenSubkey(HKEY parent, const std::u16string& name, RegistryKey& key) {
-    HKEY opened = NULL;
-    const LONG result = RegOpenKeyExW(parent, name.c_str(), 0, KEY_READ, &opened);
-    if (result == ERROR_SUCCESS) {
-        key.Hold(opened);
+} // namespace
+
+std::size_t ForEachSubkey(HKEY parent,
+                          const std::function<void(const std::u16string&, HKEY)>& visit) {
+    std::size_t tooLong = 0;
+    std::u16string name;
+    for (DWORD index = 0;; ++index) {
+        const SubkeyRead read = ReadSubkeyName(parent, index, name);
+        if (read == SubkeyRead::kEnd) {
+            return tooLong;
+        }
+        HKEY opened = NULL;
+        if (read == SubkeyRead::kNameTooLong) {
+            ++tooLong;
+        } else if (RegOpenKeyExW(parent, name.c_str(), 0, KEY_READ, &opened) == ERROR_SUCCESS) {
+            RegistryKey key;
+            key.Hold(opened);
+            visit(name, key.Get());
+        }
     }
-    return result;
 }
 
 std::optional<DWORD> ReadDword(HKEY key, LPCWSTR name) {

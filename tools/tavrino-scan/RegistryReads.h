@@ -6,17 +6,18 @@
 
 #include <windows.h>
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
 namespace scan {
 
-enum class SubkeyRead { kNamed, kNameTooLong, kEnd };
-
-// The name of the subkey at the index of the enumeration.
-SubkeyRead ReadSubkeyName(HKEY parent, DWORD index, std::u16string& name);
-// Opens the subkey for reading; returns the registry's code.
-LONG OpenSubkey(HKEY parent, const std::u16string& name, RegistryKey& key);
+// Calls visit with the name and the open key of each subkey, in the enumeration's order. A
+// subkey whose name is too long to read, or that does not open, is passed over; returns the
+// number of names too long.
+std::size_t ForEachSubkey(HKEY parent,
+                          const std::function<void(const std::u16string&, HKEY)>& visit);
 
 // Nothing when the value is missing or not a REG_DWORD of four bytes.
 std::optional<DWORD> ReadDword(HKEY key, LPCWSTR name);

@@ -3,18 +3,6 @@
 
 #include <windows.h>
 
-#define SPI_SETSIPINFO 224
-
-typedef struct tagSIPINFO {
-    DWORD cbSize;
-    DWORD fdwFlags;
-    RECT rcVisibleDesktop;
-    RECT rcSipRect;
-    DWORD dwImDataSize;
-    void* pvImData;
-} SIPINFO;
-
-#define SIPF_OFF 0x00000000
-#define SIPF_ON 0x00000001
+#include <pocketpc/SipLayouts.h>
 
 BOOL SipGetInfo(SIPINFO* info);

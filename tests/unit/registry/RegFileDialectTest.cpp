@@ -1,5 +1,6 @@
 // The device build tools' .reg files, which have no header, and their value types, which
 // every file may hold.
+#include "RegFileErrorCase.h"
 #include "RegistryReading.h"
 #include "Utf16Text.h"
 
@@ -209,26 +210,10 @@ INSTANTIATE_TEST_SUITE_P(
         LenientCase{"CommentLineIndented", kKey + "   ; \"V\"=\"no\"\r\n\"V\"=\"x\"", REG_SZ, kX}),
     [](const testing::TestParamInfo<LenientCase>& info) { return std::string(info.param.what); });
 
-struct ErrorCase {
-    const char* what;
-    std::string text;
-    int line;
-    const char* message;
-};
-
-void PrintTo(const ErrorCase& c, std::ostream* out) {
-    *out << c.what;
-}
-
 class RegFileDialectErrors : public StandInTest, public testing::WithParamInterface<ErrorCase> {};
 
 TEST_P(RegFileDialectErrors, NamesFileAndLineAndLoadsNothing) {
-    std::optional<fake::RegFileError> error = fake::LoadRegText(GetParam().text, "device.reg");
-    ASSERT_TRUE(error);
-    EXPECT_EQ("device.reg", error->file);
-    EXPECT_EQ(GetParam().line, error->line) << error->ToString();
-    EXPECT_EQ(GetParam().message, error->message);
-    EXPECT_EQ(NULL, OpenOrNull(HKEY_LOCAL_MACHINE, u"New"));
+    ExpectRefused(GetParam(), "device.reg");
 }
 
 // Each file makes a key on lines 1 and 2 before its fault.

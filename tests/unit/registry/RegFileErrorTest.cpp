@@ -1,3 +1,4 @@
+#include "RegFileErrorCase.h"
 #include "RegistryReading.h"
 #include "Utf16Text.h"
 
@@ -13,17 +14,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct ErrorCase {
-    const char* what;
-    std::string text;
-    int line;
-    const char* message;
-};
-
-void PrintTo(const ErrorCase& c, std::ostream* out) {
-    *out << c.what;
-}
 
 class RegFileErrors : public StandInTest, public testing::WithParamInterface<ErrorCase> {};
 
@@ -45,12 +35,7 @@ const std::string kGoodStart = "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\New]\n\"V\"=\"n
 
 TEST_P(RegFileErrors, NamesFileAndLineAndLoadsNothing) {
     fake::SetString(HKEY_LOCAL_MACHINE, u"Existing", u"V", u"old");
-    std::optional<fake::RegFileError> error = fake::LoadRegText(GetParam().text, "bad.reg");
-    ASSERT_TRUE(error);
-    EXPECT_EQ("bad.reg", error->file);
-    EXPECT_EQ(GetParam().line, error->line) << error->ToString();
-    EXPECT_EQ(GetParam().message, error->message);
-    EXPECT_EQ(NULL, OpenOrNull(HKEY_LOCAL_MACHINE, u"New"));
+    ExpectRefused(GetParam(), "bad.reg");
     EXPECT_EQ(u"old", ReadString(HKEY_LOCAL_MACHINE, u"Existing", u"V"));
 }
 
