@@ -3,7 +3,7 @@
 #include "Recorders.h"
 
 #include "app/MessageLoop.h"
-#include "fake/Memory.h"
+#include "fake/LocalHeap.h"
 #include "fake/User.h"
 #include "support/CallSequence.h"
 

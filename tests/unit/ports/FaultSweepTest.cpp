@@ -4,7 +4,7 @@
 #include "SmallDevice.h"
 #include "support/CallSequence.h"
 
-#include "fake/Memory.h"
+#include "fake/LocalHeap.h"
 #include "fake/Registry.h"
 #include "ports/PortList.h"
 

@@ -3,7 +3,7 @@
 #include "PortChecks.h"
 #include "support/CallSequence.h"
 
-#include "fake/Memory.h"
+#include "fake/LocalHeap.h"
 #include "fake/Registry.h"
 #include "ports/PortList.h"
 

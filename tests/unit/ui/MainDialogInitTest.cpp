@@ -6,7 +6,7 @@
 
 #include "app/ProgramModule.h"
 #include "app/Recorders.h"
-#include "fake/Memory.h"
+#include "fake/LocalHeap.h"
 #include "fake/Shell.h"
 #include "fake/User.h"
 #include "ports/PortChecks.h"

@@ -5,7 +5,7 @@
 
 #include "app/Recorders.h"
 #include "fake/Kernel.h"
-#include "fake/Memory.h"
+#include "fake/LocalHeap.h"
 #include "ports/PortChecks.h"
 #include "ports/SmallDevice.h"
 #include "ui/MainDialog.h"

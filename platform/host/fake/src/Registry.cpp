@@ -1,5 +1,5 @@
 // What tests put into the host's registry and learn from it.
-#include "RecordedRegistry.h"
+#include "RegistryRecord.h"
 #include "RegistryPath.h"
 #include "RegistryState.h"
 

@@ -1,6 +1,6 @@
 // The registry functions of the tests: each call is logged with its arguments and can be
 // scripted; the ones that are not scripted are answered by the host's registry.
-#include "RecordedRegistry.h"
+#include "RegistryRecord.h"
 
 #include "RegistryCalls.h"
 #include "RegistryState.h"
