@@ -5,8 +5,8 @@
 #include "support/CallSequence.h"
 
 #include "fake/LocalHeap.h"
-#include "fake/RegFile.h"
 #include "fake/Registry.h"
+#include "host/RegFile.h"
 #include "ports/PortList.h"
 
 #include <fstream>
@@ -238,7 +238,7 @@ TEST_F(EnumerateTest, RealDeviceExportListsItsFiveSerialPorts) {
     if (!std::ifstream(path)) {
         GTEST_SKIP() << "no real device export at " << path;
     }
-    const std::optional<fake::RegFileError> error = fake::LoadRegFile(path);
+    const std::optional<host::RegFileError> error = host::LoadRegFile(path);
     ASSERT_FALSE(error) << error->ToString();
     // The friendly names of the built-in serial drivers sit in a subkey, so only the USB
     // function driver, whose Key starts with a backslash, gives one.
