@@ -1,6 +1,6 @@
 // The loop's steps: idle passes, filters, a failing GetMessageW and the quit code.
 #include "LoopScript.h"
-#include "Recorders.h"
+#include "support/Recorders.h"
 
 #include "app/MessageLoop.h"
 #include "fake/LocalHeap.h"

@@ -1,8 +1,8 @@
 // The scan over small registries: what it lists, in which order, and the calls it makes.
-#include "PortChecks.h"
-#include "RegText.h"
-#include "SmallDevice.h"
 #include "support/CallSequence.h"
+#include "support/PortChecks.h"
+#include "support/RegText.h"
+#include "support/SmallDevice.h"
 
 #include "fake/LocalHeap.h"
 #include "fake/Registry.h"

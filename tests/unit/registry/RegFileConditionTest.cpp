@@ -1,5 +1,5 @@
 // IF ... ELSE ... ENDIF in the device tools' files, decided by the names defined for a load.
-#include "RegistryReading.h"
+#include "support/RegistryReading.h"
 
 #include "fake/Registry.h"
 #include "host/RegFile.h"

@@ -1,5 +1,5 @@
 // The export of a real device's registry loads whole and reads back as the device holds it.
-#include "RegistryReading.h"
+#include "support/RegistryReading.h"
 
 #include "host/RegFile.h"
 #include "support/CallSequence.h"

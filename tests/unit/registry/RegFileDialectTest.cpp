@@ -1,8 +1,8 @@
 // The device build tools' .reg files, which have no header, and their value types, which
 // every file may hold.
 #include "RegFileErrorCase.h"
-#include "RegistryReading.h"
 #include "Utf16Text.h"
+#include "support/RegistryReading.h"
 
 #include "fake/Registry.h"
 #include "host/RegFile.h"

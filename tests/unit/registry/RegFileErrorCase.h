@@ -2,7 +2,7 @@
 // with nothing of it loaded (the texts make their key HKEY_LOCAL_MACHINE\New before the fault).
 #pragma once
 
-#include "RegistryReading.h"
+#include "support/RegistryReading.h"
 
 #include "host/RegFile.h"
 

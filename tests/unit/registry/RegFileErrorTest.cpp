@@ -1,6 +1,6 @@
 #include "RegFileErrorCase.h"
-#include "RegistryReading.h"
 #include "Utf16Text.h"
+#include "support/RegistryReading.h"
 
 #include "fake/Registry.h"
 #include "host/RegFile.h"

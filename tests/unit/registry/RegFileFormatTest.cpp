@@ -1,5 +1,5 @@
-#include "RegistryReading.h"
 #include "Utf16Text.h"
+#include "support/RegistryReading.h"
 
 #include "fake/Registry.h"
 #include "host/RegFile.h"

@@ -1,7 +1,7 @@
 // #include in the device tools' files: the file it names is read in place, by its own header
 // or none; one that cannot be opened is a warning, and a fault in one loads nothing at all.
-#include "RegistryReading.h"
 #include "Utf16Text.h"
+#include "support/RegistryReading.h"
 
 #include "fake/Registry.h"
 #include "host/RegFile.h"

@@ -1,6 +1,6 @@
 // How the reader reads a file: the header on the first bytes, then a buffer at a time, so a
 // file that is no export is refused at once and a large one takes no memory of its own.
-#include "RegistryReading.h"
+#include "support/RegistryReading.h"
 
 #include "host/RegFile.h"
 #include "support/CallSequence.h"
