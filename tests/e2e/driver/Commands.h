@@ -32,5 +32,6 @@ int Cell(const Arguments& arguments);
 int Activate(const Arguments& arguments);
 int WaitForeground(const Arguments& arguments);
 int WaitWindowAt(const Arguments& arguments);
+int RegistryValues(const Arguments& arguments);
 
 } // namespace driver
