@@ -1,5 +1,5 @@
 // RegOpenKeyExW as on the device, whose registry skips a backslash at the start of a path:
-// drivers' Key values are written so ("\Drivers\USB\..."). Desktop Win32 refuses such a path.
+// some drivers' Key values are written so ("\Drivers\USB\..."). Desktop Win32 refuses them.
 
 #include "DeviceImport.h"
 
