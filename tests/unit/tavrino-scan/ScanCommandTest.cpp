@@ -7,8 +7,6 @@
 #include "fake/Registry.h"
 #include "host/RegFile.h"
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -152,10 +150,7 @@ TEST_F(ScanCommandTest, HelpSaysHowToUseItAndWhatTheExitStatusMeans) {
 }
 
 TEST_F(ScanCommandTest, RealDeviceExportShowsFivePorts) {
-    const std::string path = std::string(TAVRINO_SHARED_FIXTURES) + "/device-registry.reg";
-    if (!std::ifstream(path)) {
-        GTEST_SKIP() << "no real device export at " << path;
-    }
+    const std::string path = TAVRINO_SOURCE_DIR "/tests/fixtures/device-registry.reg";
     const ScanRun run = Scan({"--table", path});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "COM1:\t\nCOM2:\t\nCOM3:\t\nCOM5:\t\nCOM7:\tSerial USB\n");
