@@ -1,0 +1,97 @@
+// The in-memory registry: keys hold subkeys and values by name, compared without regard to
+// letter case; subkeys enumerate in the order Windows gives them, by name. Nothing here
+// recurses, however deep the tree: taking a tree apart walks it with a list of its own.
+#pragma once
+
+#include "NameTable.h"
+#include "RegistryValue.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host::registry {
+
+class Key;
+std::u16string_view NameOf(const std::unique_ptr<Key>& key);
+// A key's name is in the key itself: nothing to tell before reading it.
+inline bool MayBeNamed(const std::unique_ptr<Key>&, std::u16string_view) {
+    return true;
+}
+
+// A key's subkeys and their order by name, sorted again only after a change that broke it. A
+// walk opens each subkey right after the enumeration named it: the one named last is looked
+// at first.
+class Subkeys {
+public:
+    Key* Find(std::u16string_view name) const;
+    Key& Add(std::unique_ptr<Key> key);
+    std::unique_ptr<Key> Take(std::u16string_view name);
+    std::size_t Size() const { return table_.Size(); }
+    const Key& InOrder(std::size_t index) const;
+    std::vector<std::unique_ptr<Key>> TakeAll();
+
+private:
+    NameTable<std::unique_ptr<Key>> table_;
+    mutable std::vector<Key*> order_;
+    mutable bool ordered_ = true;
+    mutable Key* named_ = nullptr; // by InOrder, last
+};
+
+class Key {
+public:
+    explicit Key(std::u16string_view name) : name_(name) {}
+    ~Key();
+    Key(const Key&) = delete;
+    Key& operator=(const Key&) = delete;
+
+    std::u16string_view Name() const { return name_; }
+
+    Key* Subkey(std::u16string_view name) const;
+    // The subkey of that name, made when there is none; it keeps the spelling it was made with.
+    Key& MakeSubkey(std::u16string_view name);
+    std::unique_ptr<Key> TakeSubkey(std::u16string_view name);
+    std::size_t SubkeyCount() const { return subkeys_ ? subkeys_->Size() : 0; }
+    // The subkey at this index of the enumeration, below SubkeyCount().
+    const Key& SubkeyInOrder(std::size_t index) const { return subkeys_->InOrder(index); }
+
+    const Value* FindValue(std::u16string_view name) const { return values_.Find(name); }
+    Value* FindValue(std::u16string_view name) { return values_.Find(name); }
+    void SetValue(std::u16string_view name, DWORD type, const BYTE* data, std::size_t size);
+    void DeleteValue(std::u16string_view name) { values_.Take(name); }
+    std::size_t ValueCount() const { return values_.Size(); }
+    // The values in the order they are kept: as set, a deleted one's place taken by the last.
+    const Value& ValueAt(std::size_t position) const { return values_.At(position); }
+
+    // Set on a key taken out of the tree while a handle may still hold it.
+    bool Deleted() const { return deleted_; }
+    void Opened() { ++openHandles_; }
+    // True when the key is deleted and that was its last handle: the caller then frees it.
+    bool Closed() { return --openHandles_ == 0 && deleted_; }
+
+private:
+    friend void Discard(std::unique_ptr<Key> key);
+
+    std::u16string name_;
+    std::unique_ptr<Subkeys> subkeys_; // none until the first subkey
+    NameTable<Value> values_;
+    std::uint32_t openHandles_ = 0;
+    bool deleted_ = false;
+};
+
+// Takes a key that left the tree out of use: it and every key below it answer as deleted.
+// Those that handles hold live on until their last handle closes; the others go now.
+void Discard(std::unique_ptr<Key> key);
+
+// Null when the path is invalid or a key on it is missing.
+Key* FindKey(Key& from, std::u16string_view path);
+// The key at the path below a root, made with its missing parents; null when the path is
+// invalid or deeper than kMostKeyDepth.
+Key* MakeKey(Key& root, std::u16string_view path);
+// The key and its subkeys; a missing key, an invalid path or an empty one delete nothing.
+void DeleteKey(Key& from, std::u16string_view path);
+
+} // namespace host::registry
