@@ -47,7 +47,6 @@ source "$root/tests/e2e/harness/environment.sh" "$environment"
 source "$root/tests/e2e/harness/wine-session.sh"
 source "$root/tools/run-steps.sh"
 
-bash "$root/tests/e2e/harness/make-prefix.sh" "$environment" >&2
 mkdir -p "$output"
 run=$(mktemp -d "$output/run.XXXXXX")
 finish() {
@@ -57,6 +56,7 @@ finish() {
 trap finish EXIT
 
 export_registry "$scan_tool" "$run/registry.reg" "${scan_options[@]}" "$@"
+bash "$root/tests/e2e/harness/make-prefix.sh" "$environment" >/dev/null
 screen_size="$((240 * dpi / 96))x$((320 * dpi / 96))"
 open_screen "$run" "$screen_size" "$user_display"
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
