@@ -34,7 +34,8 @@ start_wine_session() { # folder size [host-display]
             "$(grep -v '^$' "$folder/x-server.log" | tail -n 3)" >&2
         return 1
     fi
-    export DISPLAY=":$(head -n 1 "$folder/display")"
+    DISPLAY=":$(head -n 1 "$folder/display")"
+    export DISPLAY
     start_window_states "$folder"
 }
 
