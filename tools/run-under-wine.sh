@@ -14,6 +14,7 @@ usage() {
 }
 
 [[ $# -ge 3 ]] || usage
+root=$(cd "$(dirname "$0")/.." && pwd)
 environment="$1"
 scan_tool="$2"
 output="$3"
@@ -39,10 +40,9 @@ while [[ $# -gt 0 ]]; do
     *) break ;;
     esac
 done
-[[ $# -gt 0 ]] || set -- "$(cd "$(dirname "$0")/.." && pwd)/tests/fixtures/sample-device.reg"
+[[ $# -gt 0 ]] || set -- "$root/tests/fixtures/sample-device.reg"
 
 user_display="${DISPLAY:-}"
-root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/tests/e2e/harness/environment.sh" "$environment"
 source "$root/tests/e2e/harness/wine-session.sh"
 source "$root/tools/run-steps.sh"
