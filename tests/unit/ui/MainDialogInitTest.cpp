@@ -11,6 +11,7 @@
 #include "fake/User.h"
 #include "ports/PortChecks.h"
 #include "ports/SmallDevice.h"
+#include "support/DeviceSize.h"
 #include "ui/MainDialog.h"
 
 #include <aygshell.h>
@@ -86,7 +87,7 @@ Calls Row(int requested, int placed, const std::string& port, const std::string&
 }
 
 std::string MainMenuBar() {
-    return "SHCreateMenuBar({cbSize " + fake::Dec(sizeof(SHMENUBARINFO)) +
+    return "SHCreateMenuBar({cbSize " + fake::Dec(DeviceSize<SHMENUBARINFO>(36)) +
            ", parent hwnd#1, flags 0x0, toolBarId 59139, instRes ptr, bmpId 0, bmpImages 0, mb "
            "null, clrBk 0x0})";
 }
