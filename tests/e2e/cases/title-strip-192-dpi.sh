@@ -1,7 +1,7 @@
 # At 192 dpi the about box paints its title strip: 48 pixels high, filled with the
 # button-highlight colour, the caption in the highlight colour from 16 pixels on, a
 # separator of 2 pixel(s), and its three controls moved down by 48 pixels. The main
-# window has no strip and moves no control.
+# window has no strip, moves no control and keeps its columns 80 and 120 pixels wide.
 
 REGISTRY="$TAVRINO_E2E_SOURCE/fixtures/two-ports.reg"
 source "$TAVRINO_E2E_SOURCE/harness/program-lib.sh"
