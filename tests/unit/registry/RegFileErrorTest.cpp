@@ -1,9 +1,9 @@
 #include "RegFileErrorCase.h"
-#include "RegistryReading.h"
 #include "Utf16Text.h"
+#include "support/RegistryReading.h"
 
-#include "fake/RegFile.h"
 #include "fake/Registry.h"
+#include "host/RegFile.h"
 #include "support/CallSequence.h"
 
 #include <windows.h>
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RegFileError, PrintsFileColonLineColonMessage) {
     EXPECT_EQ("dev.reg:12: value before any key",
-              (fake::RegFileError{"dev.reg", 12, "value before any key"}).ToString());
+              (host::RegFileError{"dev.reg", 12, "value before any key"}).ToString());
 }
 
 class RegFileLoading : public StandInTest {};
@@ -120,7 +120,7 @@ class RegFileLoading : public StandInTest {};
 TEST_F(RegFileLoading, FileWithAFaultNamesItsPathAndLoadsNothing) {
     const std::string path =
         TAVRINO_SOURCE_DIR "/tests/unit/registry/fixtures/unterminated-string.reg";
-    std::optional<fake::RegFileError> error = fake::LoadRegFile(path);
+    std::optional<host::RegFileError> error = host::LoadRegFile(path);
     ASSERT_TRUE(error);
     EXPECT_EQ(path + ":7: string without its closing quote", error->ToString());
     EXPECT_EQ(NULL, OpenOrNull(HKEY_LOCAL_MACHINE, u"Drivers"));
@@ -163,7 +163,7 @@ TEST_P(UnreadableFile, SaysWhyAndLoadsNothing) {
         GTEST_SKIP() << "permissions do not stop root from reading a file";
     }
     const std::string path = Make(GetParam().what);
-    std::optional<fake::RegFileError> error = fake::LoadRegFile(path);
+    std::optional<host::RegFileError> error = host::LoadRegFile(path);
     ASSERT_TRUE(error);
     EXPECT_EQ(path + ":0: cannot read the file: " + GetParam().reason, error->ToString());
 }

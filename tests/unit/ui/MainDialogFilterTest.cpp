@@ -3,11 +3,11 @@
 #include "DialogDriver.h"
 #include "ThreadLoop.h"
 
-#include "app/Recorders.h"
 #include "fake/CallLog.h"
-#include "fake/Memory.h"
+#include "fake/LocalHeap.h"
 #include "fake/User.h"
-#include "ports/RegText.h"
+#include "support/Recorders.h"
+#include "support/RegText.h"
 #include "ui/MainDialog.h"
 
 namespace {

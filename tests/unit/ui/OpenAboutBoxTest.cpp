@@ -5,10 +5,10 @@
 #include "FreshProcess.h"
 
 #include "app/ProgramModule.h"
-#include "app/Recorders.h"
 #include "fake/CallLog.h"
 #include "fake/User.h"
 #include "support/DeviceSize.h"
+#include "support/Recorders.h"
 #include "ui/MainDialog.h"
 
 namespace {
