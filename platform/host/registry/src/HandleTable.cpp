@@ -3,8 +3,9 @@
 namespace host::registry {
 namespace {
 
-// The slot's offset in the low bits, the serial number above it. A 32-bit handle keeps 8 bits
-// of serial number, so a stale one goes unrecognised only after 255 reuses of its slot.
+// The slot's offset in the low bits, the serial number above it: 32 bits of it in a 64-bit
+// handle, 8 in a 32-bit one, where a stale handle passes for a new one when its slot is
+// issued again a multiple of 255 issues later.
 const unsigned kSlotBits = sizeof(ULONG_PTR) == 8 ? 32 : 24;
 const ULONG_PTR kSlotMask = (ULONG_PTR(1) << kSlotBits) - 1;
 const std::uint32_t kSerialMask = static_cast<std::uint32_t>(~ULONG_PTR(0) >> kSlotBits);
