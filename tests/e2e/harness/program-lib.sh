@@ -74,8 +74,8 @@ moved_down() { # distance
     awk -v d="$1" '{ print $1, $2 + d, $3, $4 + d }'
 }
 
-check_title_strip() { # title screenshot height lines margin
-    python3 "$TAVRINO_E2E_SOURCE/harness/title-strip.py" "$2" "$(client_rect "$1")" \
+check_title_strip() { # title screenshot height lines margin [--bold]
+    python3 "$TAVRINO_E2E_SOURCE/harness/title-strip.py" ${6:-} "$2" "$(client_rect "$1")" \
         "$(sys_color BTNHIGHLIGHT)" "$(sys_color HIGHLIGHT)" "$3" "$4" "$5" ||
         fail "the title strip of \"$1\" at $3 pixels"
 }
@@ -85,11 +85,24 @@ check_no_title_strip() { # title screenshot
         "$(sys_color BTNHIGHLIGHT)" || fail "\"$1\" paints a title strip"
 }
 
+# The about box's caption at one resolution as wide and as high as at another, in proportion
+# to the strips' heights: the same font, not one condensed. Both taken by check_title_strip_at.
+check_caption_in_proportion() { # dots-per-inch dots-per-inch
+    local strips=() dpi height lines
+    for dpi in "$@"; do
+        read -r height lines <"$CASE_WORK/about-$dpi.strip"
+        strips+=("$CASE_WORK/about-$dpi.png" "$(cat "$CASE_WORK/about-$dpi.rect")" "$height" "$lines")
+    done
+    python3 "$TAVRINO_E2E_SOURCE/harness/title-strip.py" --in-proportion \
+        "$(sys_color BTNHIGHLIGHT)" "$(sys_color HIGHLIGHT)" "${strips[@]}" ||
+        fail "the about box's caption at $2 dpi is not that at $1 dpi in proportion"
+}
+
 # At a resolution, the about box's title strip and its controls moved below it, and the main
 # window without a strip, with its list where the template puts it and its columns at their
-# fixed widths.
-check_title_strip_at() { # dots-per-inch
-    local dpi="$1"
+# fixed widths. --bold: the caption's strokes are a bold face's.
+check_title_strip_at() { # dots-per-inch [--bold]
+    local dpi="$1" weight="${2:-}"
     local height=$(((24 * dpi + 48) / 96)) margin=$(((8 * dpi + 48) / 96))
     local thickness=$(((dpi + 48) / 96))
     local lines=$((thickness <= 2 ? thickness : 2))
@@ -105,8 +118,11 @@ check_title_strip_at() { # dots-per-inch
 
     driver post "$TAVRINO_TITLE" $WM_COMMAND $ID_APP_ABOUT 0
     driver wait-window "$ABOUT_TITLE" 20000
-    driver screenshot "$(winpath "$CASE_WORK/about.png")"
-    check_title_strip "$ABOUT_TITLE" "$CASE_WORK/about.png" "$height" "$lines" "$margin"
+    driver screenshot "$(winpath "$CASE_WORK/about-$dpi.png")"
+    client_rect "$ABOUT_TITLE" >"$CASE_WORK/about-$dpi.rect"
+    echo "$height $lines" >"$CASE_WORK/about-$dpi.strip"
+    check_title_strip "$ABOUT_TITLE" "$CASE_WORK/about-$dpi.png" "$height" "$lines" "$margin" \
+        "$weight"
     expect_equal "the about box's controls, $height pixels below the template's places" \
         "$(template_places 100 | moved_down "$height")" "$(control_places "$ABOUT_TITLE")"
     driver post "$ABOUT_TITLE" $WM_COMMAND 1 0

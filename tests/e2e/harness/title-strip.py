@@ -1,21 +1,30 @@
 #!/usr/bin/env python3
 """Checks a dialog's title strip on a screenshot, pixel by pixel, and prints what it found.
 
-  title-strip.py SCREEN.png "LEFT TOP RIGHT BOTTOM" STRIP_COLOUR TEXT_COLOUR HEIGHT LINES MARGIN
+  title-strip.py [--bold] SCREEN.png "LEFT TOP RIGHT BOTTOM" STRIP_COLOUR TEXT_COLOUR HEIGHT \
+      LINES MARGIN
   title-strip.py --none SCREEN.png "LEFT TOP RIGHT BOTTOM" STRIP_COLOUR
+  title-strip.py --in-proportion STRIP_COLOUR TEXT_COLOUR \
+      A.png "RECT_A" HEIGHT_A LINES_A B.png "RECT_B" HEIGHT_B LINES_B
 
 The rectangle is the dialog's client area on the screen; colours are "rrggbb". A strip of
 HEIGHT pixels: its rows filled with STRIP_COLOUR across the client area's width but for the
 caption, a black separator of LINES rows ending on row HEIGHT, and the caption drawn in
 TEXT_COLOUR starting at MARGIN pixels from the left, its middle within 2 pixels of the
-strip's. --none: no row of the client area's top
-is in the strip colour across the left margin, and no black separator lies below it."""
+strip's; --bold: its upright strokes at least a fifth of its ink's height thick. --none: no
+row of the client area's top is in the strip colour across the left margin, and no black
+separator lies below it. --in-proportion: the caption of strip B is as wide and as high as
+that of strip A times the ratio of their heights, within a tenth, as the same font at
+another resolution draws it."""
 
 import sys
 
 import png_image
 
 BLACK = "000000"
+# A bold face's stems against the height of the caption's ink, capitals and ascenders.
+BOLDEST_THIN_STROKE = 1 / 5
+PROPORTION_TOLERANCE = 0.1
 
 
 def fail(message):
@@ -27,7 +36,51 @@ def rows_of(image, left, right, y):
     return [image.rgb(x, y) for x in range(left, right)]
 
 
-def check_strip(image, client, strip, text, height, lines, margin):
+def colour_distance(a, b):
+    return sum(abs(int(a[i : i + 2], 16) - int(b[i : i + 2], 16)) for i in (0, 2, 4))
+
+
+def coverage(colour, strip, text):
+    """How much of a pixel the caption's ink covers, 0 to 1, smoothed edges in between."""
+    return max(0.0, 1 - colour_distance(colour, text) / colour_distance(strip, text))
+
+
+def caption_coverage(image, client, strip, text, rows):
+    """Each pixel of the strip's rows with its coverage, row by row."""
+    left, top, right, _ = client
+    return [[coverage(image.rgb(left + x, top + y), strip, text) for x in range(right - left)]
+            for y in range(rows)]
+
+
+def ink_size(covered):
+    """Width and height of the pixels at least half covered."""
+    ink = [(x, y) for y, row in enumerate(covered) for x, part in enumerate(row) if part >= 0.5]
+    xs, ys = [x for x, _ in ink], [y for _, y in ink]
+    return max(xs) - min(xs) + 1, max(ys) - min(ys) + 1
+
+
+def stroke_width(covered):
+    """The ink along a row per stroke that the row crosses: the upright strokes' thickness."""
+    ink = strokes = 0
+    for row in covered:
+        inside = False
+        for part in row:
+            ink += part
+            if part > 0.02 and not inside:
+                strokes += 1
+            inside = part > 0.02
+    return ink / strokes
+
+
+def check_bold(covered):
+    _, height = ink_size(covered)
+    stroke = stroke_width(covered)
+    if stroke < height * BOLDEST_THIN_STROKE:
+        fail(f"the caption is not bold: strokes of {stroke:.1f} px in ink {height} px high")
+    return stroke
+
+
+def check_strip(image, client, strip, text, height, lines, margin, bold):
     left, top, right, _ = client
     separator_top = height + 1 - lines
     caption = [
@@ -57,8 +110,25 @@ def check_strip(image, client, strip, text, height, lines, margin):
     # off the strip's middle: up to 2 pixels.
     if abs(lowest + highest - (separator_top - 1)) > 4:
         fail(f"the caption (rows {lowest}-{highest}) is not centred in rows 0-{separator_top - 1}")
+    covered = caption_coverage(image, client, strip, text, separator_top)
     print(f"strip {height} px, separator {lines} row(s), caption from x {first}, "
-          f"rows {lowest}-{highest}")
+          f"rows {lowest}-{highest}, strokes {stroke_width(covered):.1f} px")
+    if bold:
+        check_bold(covered)
+
+
+def check_proportion(strip, text, a, b):
+    """a and b: (image, client, strip height, separator rows)."""
+    sizes = [ink_size(caption_coverage(image, client, strip, text, height + 1 - lines))
+             for image, client, height, lines in (a, b)]
+    scale = b[2] / a[2]
+    for what, index in (("wide", 0), ("high", 1)):
+        expected = sizes[0][index] * scale
+        if abs(sizes[1][index] - expected) > expected * PROPORTION_TOLERANCE:
+            fail(f"the caption is {sizes[1][index]} px {what} in the strip of {b[2]} px, "
+                 f"not about {expected:.0f} as {sizes[0][index]} px in that of {a[2]}")
+    print(f"caption {sizes[0][0]}x{sizes[0][1]} px in the strip of {a[2]} px, "
+          f"{sizes[1][0]}x{sizes[1][1]} in that of {b[2]}")
 
 
 def check_none(image, client, strip):
@@ -73,14 +143,23 @@ def check_none(image, client, strip):
 
 
 def main(arguments):
+    if arguments[0] == "--in-proportion":
+        strips = [(png_image.load(path), [int(v) for v in client.split()], int(height),
+                   int(lines))
+                  for path, client, height, lines in (arguments[3:7], arguments[7:11])]
+        check_proportion(arguments[1], arguments[2], *strips)
+        return
     if arguments[0] == "--none":
         image = png_image.load(arguments[1])
         check_none(image, [int(v) for v in arguments[2].split()], arguments[3])
         return
+    bold = arguments[0] == "--bold"
+    if bold:
+        arguments = arguments[1:]
     image = png_image.load(arguments[0])
     client = [int(v) for v in arguments[1].split()]
     check_strip(image, client, arguments[2], arguments[3], int(arguments[4]), int(arguments[5]),
-                int(arguments[6]))
+                int(arguments[6]), bold)
 
 
 if __name__ == "__main__":
