@@ -78,6 +78,12 @@ show_for_use() { # size about(yes|no)
     report_exit "$(tr -d '\r' <"$run/exit.txt")"
 }
 
+# The driver stores its screenshots without compression; what the user keeps is compressed.
+screenshot() { # file.png
+    driver screenshot "$(winpath "$1")"
+    python3 "$root/tests/e2e/harness/png-compress.py" "$1"
+}
+
 # On a virtual screen: the table printed, screenshots, and Done.
 show_and_close() { # main-window.png [about-box.png]
     driver run "$(winpath "$TAVRINO_EXE")" >"$run/exit.txt" &
@@ -85,12 +91,12 @@ show_and_close() { # main-window.png [about-box.png]
     driver wait-window "$title" 30000
     echo "Ports of the main window's table (Port, Description):"
     driver list "$title" 1000 | tr -d '\r' | tail -n +2 | sed 's/^/  /'
-    driver screenshot "$(winpath "$1")"
+    screenshot "$1"
     echo "Screenshot: $1"
     if [[ -n ${2:-} ]]; then
         driver post "$title" 0x0111 $about_command 0
         driver wait-window "$about_title" 30000
-        driver screenshot "$(winpath "$2")"
+        screenshot "$2"
         echo "Screenshot of the about box: $2"
         driver post "$about_title" 0x0111 $done_command 0
         driver wait-gone "$about_title" 10000

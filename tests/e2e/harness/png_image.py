@@ -1,8 +1,12 @@
 """Reads the 8-bit RGB PNG files that the driver's screenshots are, as any viewer would:
-every chunk's CRC and the zlib stream checked, rows without filters."""
+every chunk's CRC and the zlib stream checked, rows without filters; and writes them
+compressed."""
 
 import struct
 import zlib
+
+
+SIGNATURE = b"\x89PNG\r\n\x1a\n"
 
 
 class Image:
@@ -12,6 +16,9 @@ class Image:
         self._pixels = pixels
         self._row = 1 + width * 3
 
+    def __eq__(self, other):
+        return (self.width, self.height, self._pixels) == (other.width, other.height, other._pixels)
+
     def rgb(self, x, y):
         """The pixel as "rrggbb"."""
         start = y * self._row + 1 + x * 3
@@ -19,7 +26,7 @@ class Image:
 
 
 def chunks(data):
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
+    if data[:8] != SIGNATURE:
         raise ValueError("no PNG signature")
     offset = 8
     while offset < len(data):
@@ -50,3 +57,14 @@ def load(path):
         if pixels[y * row] != 0:
             raise ValueError(f"row {y} uses filter {pixels[y * row]}, which this reader does not undo")
     return Image(width, height, pixels)
+
+
+def chunk(kind, body):
+    return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+
+def encode(image):
+    """The image as a PNG file, its rows as they are, deflated as far as zlib goes."""
+    header = struct.pack(">IIBBBBB", image.width, image.height, 8, 2, 0, 0, 0)
+    return (SIGNATURE + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(image._pixels, 9))
+            + chunk(b"IEND", b""))
