@@ -1,55 +1,67 @@
 #include "PortLines.h"
 
+#include "PortDetails.h"
+#include "PortPattern.h"
+#include "PortPrinter.h"
 #include "TableOrder.h"
 
 #include "host/Utf.h"
 
-#include <windows.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <string>
+#include <optional>
 #include <vector>
 
 namespace scan {
 namespace {
 
-// A control character in a registry text would break the line format: show it as \xNN.
-std::string Printable(LPCWSTR text) {
-    std::u16string shown;
-    for (const WCHAR* unit = text; *unit; ++unit) {
-        if (*unit < 0x20 || *unit == 0x7F) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(*unit));
-            shown += host::FromUtf8(escape);
-        } else {
-            shown += *unit;
-        }
+std::vector<UINT> InOrder(const PortList& list, bool table) {
+    std::vector<UINT> order(list.GetCount());
+    for (UINT i = 0; i < list.GetCount(); ++i) {
+        order[i] = i;
     }
-    return host::ToUtf8(shown);
+    if (table) {
+        std::stable_sort(order.begin(), order.end(), [&list](UINT left, UINT right) {
+            return ComesBeforeInTable(list.GetAt(left).PortName.Get(),
+                                      list.GetAt(right).PortName.Get());
+        });
+    }
+    return order;
 }
 
-std::vector<const PortEntry*> InOrder(const PortList& list, LineOrder order) {
-    std::vector<const PortEntry*> entries;
-    for (UINT i = 0; i < list.GetCount(); ++i) {
-        entries.push_back(&list.GetAt(i));
+bool PassesSource(SourceFilter filter, const PortOrigin* origin) {
+    if (filter == SourceFilter::kAny) {
+        return true;
     }
-    if (order == LineOrder::kTable) {
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](const PortEntry* left, const PortEntry* right) {
-                             return ComesBeforeInTable(left->PortName.Get(), right->PortName.Get());
-                         });
-    }
-    return entries;
+    const PortSource wanted =
+        filter == SourceFilter::kDriver ? PortSource::kDriver : PortSource::kBluetooth;
+    return origin && origin->source == wanted;
 }
 
 } // namespace
 
-void PrintPortLines(const PortList& list, LineOrder order, std::ostream& out) {
-    for (const PortEntry* entry : InOrder(list, order)) {
-        out << Printable(entry->PortName.Get()) << '\t' << Printable(entry->Description.Get())
-            << '\n';
+void PrintPorts(const PortList& list, const ScanOptions& options, std::ostream& out) {
+    const std::unique_ptr<PortPrinter> printer =
+        MakePortPrinter(options.format, options.verbose, out);
+    const bool needsOrigins = printer->NeedsDetails() || options.source != SourceFilter::kAny;
+    const std::vector<PortOrigin> origins =
+        needsOrigins ? FindPortOrigins(list) : std::vector<PortOrigin>();
+    const std::optional<std::u16string> pattern =
+        options.match ? std::optional<std::u16string>(host::FromUtf8(*options.match))
+                      : std::nullopt;
+    for (UINT i : InOrder(list, options.table)) {
+        const PortEntry& entry = list.GetAt(i);
+        const PortOrigin* origin = i < origins.size() ? &origins[i] : nullptr;
+        if (!PassesSource(options.source, origin) ||
+            (pattern && !MatchesPattern(*pattern, entry.PortName.Get()))) {
+            continue;
+        }
+        std::optional<PortDetails> details;
+        if (printer->NeedsDetails() && origin) {
+            details = ReadPortDetails(*origin);
+        }
+        printer->Print(entry, details ? &*details : nullptr);
     }
+    printer->Finish();
 }
 
 } // namespace scan

@@ -1,5 +1,8 @@
-// The scan's result as the tool prints it.
+// The scan's result as the tool prints it: the ports the filters pass, in the order asked for,
+// in the format asked for.
 #pragma once
+
+#include "ScanOptions.h"
 
 #include "ports/PortList.h"
 
@@ -7,10 +10,8 @@
 
 namespace scan {
 
-enum class LineOrder { kFound, kTable };
-
-// One line per entry, PORT<TAB>DESCRIPTION in UTF-8. kTable orders them as the program's
-// table does (TableOrder.h), equal names in the order found.
-void PrintPortLines(const PortList& list, LineOrder order, std::ostream& out);
+// Without --table in the order found; with it as the program's table orders them
+// (TableOrder.h), equal names in the order found.
+void PrintPorts(const PortList& list, const ScanOptions& options, std::ostream& out);
 
 } // namespace scan

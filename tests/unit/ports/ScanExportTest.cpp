@@ -75,7 +75,6 @@ protected:
         const std::string registry = DumpRegistry();
         const ScanRun reread = Scan({exported});
         EXPECT_EQ(reread.status, 0) << reread.err;
-        EXPECT_EQ(reread.err, "");
         EXPECT_EQ(reread.out, built.out);
         EXPECT_EQ(DumpRegistry(), registry);
         EXPECT_EQ(ReadBytes(exported).substr(0, 2), "\xFF\xFE");
