@@ -2,11 +2,6 @@
 # the file INPUT, when given, on standard input, and compares its exit status with
 # EXPECTED_STATUS, when EXPECTED_OUTPUT names a file, its standard output with that file, and,
 # when ERRORS_MATCH is given, its standard error with that regular expression.
-# With SKIP_UNLESS_EXISTS set to a file that is not there, it only says SKIPPED.
-if(SKIP_UNLESS_EXISTS AND NOT EXISTS ${SKIP_UNLESS_EXISTS})
-    message("SKIPPED: no ${SKIP_UNLESS_EXISTS}")
-    return()
-endif()
 if(INPUT)
     set(input INPUT_FILE ${INPUT})
 endif()

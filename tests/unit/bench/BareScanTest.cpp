@@ -3,8 +3,8 @@
 #include "SyntheticExport.h"
 #include "support/CallSequence.h"
 
-#include "fake/RegFile.h"
 #include "fake/Registry.h"
+#include "host/RegFile.h"
 #include "ports/PortList.h"
 
 #include <algorithm>
@@ -32,7 +32,7 @@ template <class Scan> Scanned CallsOf(Scan scan) {
 class BareScans : public StandInTest, public testing::WithParamInterface<std::string> {
 protected:
     void Load(const std::string& text) {
-        std::optional<fake::RegFileError> error = fake::LoadRegText(text, GetParam());
+        std::optional<host::RegFileError> error = host::LoadRegText(text, GetParam());
         ASSERT_FALSE(error) << error->ToString();
     }
     std::string Registry() {
@@ -41,7 +41,7 @@ protected:
         }
         const std::string path = GetParam() == "sample-device"
                                      ? TAVRINO_SOURCE_DIR "/tests/fixtures/sample-device.reg"
-                                     : TAVRINO_SHARED_FIXTURES "/device-registry.reg";
+                                     : TAVRINO_SOURCE_DIR "/tests/fixtures/device-registry.reg";
         std::ifstream file(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(file), {});
     }
@@ -49,9 +49,7 @@ protected:
 
 TEST_P(BareScans, MakeEnumeratesCallsAndFindItsPorts) {
     const std::string text = Registry();
-    if (text.empty()) {
-        GTEST_SKIP() << "no " << GetParam() << " export";
-    }
+    ASSERT_FALSE(text.empty()) << "no " << GetParam() << " export";
     Load(text);
     PortList list;
     const Scanned enumerate = CallsOf([&] { return static_cast<int>(list.Enumerate()); });

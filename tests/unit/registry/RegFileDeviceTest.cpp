@@ -1,26 +1,22 @@
 // The export of a real device's registry loads whole and reads back as the device holds it.
-#include "RegistryReading.h"
+#include "support/RegistryReading.h"
 
-#include "fake/RegFile.h"
+#include "host/RegFile.h"
 #include "support/CallSequence.h"
 
 #include <windows.h>
 
 #include <cstring>
-#include <filesystem>
 
 namespace {
 
-const std::string kDeviceRegistry = TAVRINO_SHARED_FIXTURES "/device-registry.reg";
+const std::string kDeviceRegistry = TAVRINO_SOURCE_DIR "/tests/fixtures/device-registry.reg";
 
 class DeviceRegistry : public StandInTest {
 protected:
     void SetUp() override {
         StandInTest::SetUp();
-        if (!std::filesystem::exists(kDeviceRegistry)) {
-            GTEST_SKIP() << "no device registry export at " << kDeviceRegistry;
-        }
-        std::optional<fake::RegFileError> error = fake::LoadRegFile(kDeviceRegistry);
+        std::optional<host::RegFileError> error = host::LoadRegFile(kDeviceRegistry);
         ASSERT_FALSE(error) << error->ToString();
     }
 };

@@ -1,10 +1,11 @@
 #include "RegFileErrorCase.h"
-#include "RegistryReading.h"
 #include "Utf16Text.h"
+#include "support/RegistryReading.h"
 
-#include "fake/RegFile.h"
 #include "fake/Registry.h"
+#include "host/RegFile.h"
 #include "support/CallSequence.h"
+#include "support/TempFolder.h"
 
 #include <windows.h>
 
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RegFileError, PrintsFileColonLineColonMessage) {
     EXPECT_EQ("dev.reg:12: value before any key",
-              (fake::RegFileError{"dev.reg", 12, "value before any key"}).ToString());
+              (host::RegFileError{"dev.reg", 12, "value before any key"}).ToString());
 }
 
 class RegFileLoading : public StandInTest {};
@@ -120,7 +121,7 @@ class RegFileLoading : public StandInTest {};
 TEST_F(RegFileLoading, FileWithAFaultNamesItsPathAndLoadsNothing) {
     const std::string path =
         TAVRINO_SOURCE_DIR "/tests/unit/registry/fixtures/unterminated-string.reg";
-    std::optional<fake::RegFileError> error = fake::LoadRegFile(path);
+    std::optional<host::RegFileError> error = host::LoadRegFile(path);
     ASSERT_TRUE(error);
     EXPECT_EQ(path + ":7: string without its closing quote", error->ToString());
     EXPECT_EQ(NULL, OpenOrNull(HKEY_LOCAL_MACHINE, u"Drivers"));
@@ -138,24 +139,19 @@ void PrintTo(const UnreadableCase& c, std::ostream* out) {
 // Each case makes its own kind of path that is no readable file.
 class UnreadableFile : public StandInTest, public testing::WithParamInterface<UnreadableCase> {
 protected:
-    void TearDown() override {
-        std::filesystem::remove(path_);
-        StandInTest::TearDown();
-    }
     std::string Make(const std::string& kind) {
-        path_ = std::filesystem::path(testing::TempDir()) / ("tavrino-unreadable-" + kind);
-        std::filesystem::remove(path_);
+        const std::filesystem::path path = folder_.Path(kind);
         if (kind == "Directory") {
-            std::filesystem::create_directory(path_);
+            std::filesystem::create_directory(path);
         } else if (kind == "Pipe") {
-            EXPECT_EQ(0, mkfifo(path_.c_str(), 0600));
+            EXPECT_EQ(0, mkfifo(path.c_str(), 0600));
         } else if (kind == "NoPermission") {
-            std::ofstream(path_) << "REGEDIT4\n";
-            std::filesystem::permissions(path_, std::filesystem::perms::none);
+            std::ofstream(path) << "REGEDIT4\n";
+            std::filesystem::permissions(path, std::filesystem::perms::none);
         }
-        return path_.string();
+        return path.string();
     }
-    std::filesystem::path path_;
+    TempFolder folder_;
 };
 
 TEST_P(UnreadableFile, SaysWhyAndLoadsNothing) {
@@ -163,7 +159,7 @@ TEST_P(UnreadableFile, SaysWhyAndLoadsNothing) {
         GTEST_SKIP() << "permissions do not stop root from reading a file";
     }
     const std::string path = Make(GetParam().what);
-    std::optional<fake::RegFileError> error = fake::LoadRegFile(path);
+    std::optional<host::RegFileError> error = host::LoadRegFile(path);
     ASSERT_TRUE(error);
     EXPECT_EQ(path + ":0: cannot read the file: " + GetParam().reason, error->ToString());
 }

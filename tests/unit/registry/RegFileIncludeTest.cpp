@@ -1,10 +1,10 @@
 // #include in the device tools' files: the file it names is read in place, by its own header
 // or none; one that cannot be opened is a warning, and a fault in one loads nothing at all.
-#include "RegistryReading.h"
 #include "Utf16Text.h"
+#include "support/RegistryReading.h"
 
-#include "fake/RegFile.h"
 #include "fake/Registry.h"
+#include "host/RegFile.h"
 #include "support/CallSequence.h"
 #include "support/TempFolder.h"
 
@@ -25,11 +25,11 @@ protected:
         StandInTest::TearDown();
     }
     // Loads the file with the defines; the warnings go to warnings_.
-    std::optional<fake::RegFileError> Load(const std::string& path) {
-        fake::RegFileOptions options;
+    std::optional<host::RegFileError> Load(const std::string& path) {
+        host::RegFileOptions options;
         options.defines = defines_;
         options.warn = [this](const std::string& warning) { warnings_.push_back(warning); };
-        return fake::LoadRegFile(path, options);
+        return host::LoadRegFile(path, options);
     }
     // The string value of HKLM\K, or "(none)".
     std::u16string Read(const WCHAR* name, const WCHAR* key = u"K") {
@@ -170,7 +170,7 @@ TEST_F(RegFileInclude, IncludeThatCannotBeOpenedIsAWarningAndTheRestLoads) {
                                                             "#include \"$(NOT_DEFINED)\\x.reg\"\r\n"
                                                             "#include \"folder\"\r\n"
                                                             "\"C\"=\"c\"\r\n");
-    const std::optional<fake::RegFileError> error = Load(top);
+    const std::optional<host::RegFileError> error = Load(top);
     ASSERT_FALSE(error) << error->ToString();
     EXPECT_EQ(u"a", Read(u"A"));
     EXPECT_EQ(u"b", Read(u"B"));
@@ -193,7 +193,7 @@ TEST_F(RegFileInclude, IncludeInABranchNotTakenIsNotOpened) {
     EXPECT_EQ(u"a", Read(u"A"));
     EXPECT_TRUE(warnings_.empty());
     defines_ = {{"BSP_EXTRAS", ""}};
-    const std::optional<fake::RegFileError> error = Load(top);
+    const std::optional<host::RegFileError> error = Load(top);
     ASSERT_TRUE(error);
     EXPECT_EQ(folder_.Path("bad.reg") + ":1: not a key, a value or a comment", error->ToString());
 }
@@ -219,7 +219,7 @@ TEST_P(RegFileIncludeFault, NamesTheIncludedFileAndItsLineAndLoadsNothing) {
                                         "#include \"sub\\outer.reg\"\r\n");
     folder_.Write("sub/outer.reg", "[HKEY_LOCAL_MACHINE\\Outer]\r\n#include \"inner.reg\"\r\n");
     const std::string inner = folder_.Write("sub/inner.reg", GetParam().included);
-    const std::optional<fake::RegFileError> error = Load(top);
+    const std::optional<host::RegFileError> error = Load(top);
     ASSERT_TRUE(error);
     EXPECT_EQ(inner + ":" + std::to_string(GetParam().line) + ": " + GetParam().message,
               error->ToString());
@@ -257,7 +257,7 @@ TEST_F(RegFileInclude, IncludeCycleIsAnErrorAtTheLineThatClosesIt) {
     folder_.Write("other.reg", "#include \"top.reg\"\r\n");
     for (const auto& [line, message] : cases) {
         folder_.Write("top.reg", kKey + line + "\r\n\"A\"=\"a\"\r\n");
-        const std::optional<fake::RegFileError> error = Load(top);
+        const std::optional<host::RegFileError> error = Load(top);
         ASSERT_TRUE(error) << line;
         EXPECT_EQ(message, error->ToString());
         EXPECT_EQ(NULL, OpenOrNull(HKEY_LOCAL_MACHINE, u"K"));
@@ -275,14 +275,14 @@ std::string Chain(const TempFolder& folder, int last) {
 }
 
 TEST_F(RegFileInclude, IncludesNestThirtyTwoDeep) {
-    const std::optional<fake::RegFileError> error = Load(Chain(folder_, fake::kMostIncludeDepth));
+    const std::optional<host::RegFileError> error = Load(Chain(folder_, host::kMostIncludeDepth));
     ASSERT_FALSE(error) << error->ToString();
     EXPECT_EQ(u"x", Read(u"Deepest"));
 }
 
 TEST_F(RegFileInclude, IncludesNestedDeeperAreAnError) {
-    const std::optional<fake::RegFileError> error =
-        Load(Chain(folder_, fake::kMostIncludeDepth + 1));
+    const std::optional<host::RegFileError> error =
+        Load(Chain(folder_, host::kMostIncludeDepth + 1));
     ASSERT_TRUE(error);
     EXPECT_EQ(folder_.Path("f32.reg") + ":1: includes nested deeper than 32 files",
               error->ToString());
@@ -292,14 +292,14 @@ TEST_F(RegFileInclude, IncludesNestedDeeperAreAnError) {
 TEST_F(RegFileInclude, TextFromMemoryIncludesFromTheFolderOfItsName) {
     folder_.Write("part.reg", "\"V\"=\"part\"\r\n");
     const std::string text = kKey + "#include \"part.reg\"\r\n";
-    ASSERT_FALSE(fake::LoadRegText(text, folder_.Path("text.reg")));
+    ASSERT_FALSE(host::LoadRegText(text, folder_.Path("text.reg")));
     EXPECT_EQ(u"part", Read(u"V"));
 
     fake::Reset();
-    fake::RegFileOptions options;
+    host::RegFileOptions options;
     options.followIncludes = false;
     options.warn = [this](const std::string& warning) { warnings_.push_back(warning); };
-    ASSERT_FALSE(fake::LoadRegText(text, folder_.Path("text.reg"), options));
+    ASSERT_FALSE(host::LoadRegText(text, folder_.Path("text.reg"), options));
     EXPECT_EQ(u"(none)", Read(u"V"));
     EXPECT_EQ(std::vector<std::string>{folder_.Path("text.reg") +
                                        ":2: warning: \"part.reg\" not included"},

@@ -1,0 +1,159 @@
+// tavrino-scan as a person uses it: arguments in, lines and an exit status out.
+#include "support/CallSequence.h"
+#include "support/TempFolder.h"
+
+#include "ScanCommand.h"
+#include "ScanRun.h"
+#include "fake/Registry.h"
+#include "host/RegFile.h"
+
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const std::string kSample = std::string(TAVRINO_SOURCE_DIR) + "/tests/fixtures/sample-device.reg";
+
+class ScanCommandTest : public StandInTest {
+protected:
+    // A .reg file of the test's own: a REGEDIT4 header and the body.
+    std::string File(const std::string& name, const std::string& body) {
+        return RawFile(name, "REGEDIT4\r\n\r\n" + body);
+    }
+    std::string RawFile(const std::string& name, const std::string& bytes) {
+        return folder_.Write(name, bytes);
+    }
+
+    TempFolder folder_;
+};
+
+std::string Instance(const std::string& subkey, const std::string& name,
+                     const std::string& more = "") {
+    return "[HKEY_LOCAL_MACHINE\\Drivers\\Active\\" + subkey + "]\r\n\"Name\"=\"" + name +
+           "\"\r\n" + more + "\r\n";
+}
+
+TEST_F(ScanCommandTest, PrintsOneLinePerPortInTheOrderFound) {
+    const ScanRun run = Scan({kSample});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "COM2:\tHayes Compatible on COM2:\n"
+                       "COM1:\tSerial Cable on COM1:\n"
+                       "COM3:\tInfrared Port\n"
+                       "COM5:\tUSB Serial Function\n"
+                       "COM6:\t\n"
+                       "COM8:\tBluetooth\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(fake::OpenKeys().empty());
+}
+
+TEST_F(ScanCommandTest, TableOrderIsByPortNameIgnoringCaseEqualNamesAsFound) {
+    const std::string file =
+        File("table.reg", Instance("1", "com2:") + Instance("2", "COM1:", "\"Key\"=\"D\"\r\n") +
+                              Instance("3", "COM10:") + Instance("4", "Com1:") +
+                              "[HKEY_LOCAL_MACHINE\\D]\r\n\"FriendlyName\"=\"first\"\r\n");
+    const ScanRun found = Scan({file});
+    const ScanRun table = Scan({"--table", file});
+    EXPECT_EQ(found.out, "com2:\t\nCOM1:\tfirst\nCOM10:\t\nCom1:\t\n");
+    EXPECT_EQ(table.status, 0);
+    EXPECT_EQ(table.out, "COM1:\tfirst\nCom1:\t\nCOM10:\t\ncom2:\t\n");
+    EXPECT_EQ(Scan({file, "--table"}).out, table.out);
+}
+
+TEST_F(ScanCommandTest, FilesLoadInOrderIntoOneRegistry) {
+    const std::string ports =
+        File("ports.reg",
+             Instance("1", "COM1:", "\"Key\"=\"Drivers\\\\Serial\"\r\n") + Instance("2", "COM2:"));
+    const std::string drivers = File("drivers.reg", "[HKEY_LOCAL_MACHINE\\Drivers\\Serial]\r\n"
+                                                    "\"FriendlyName\"=\"Serial Cable\"\r\n\r\n" +
+                                                        Instance("2", "COM9:"));
+    EXPECT_EQ(Scan({ports, drivers}).out, "COM1:\tSerial Cable\nCOM9:\t\n");
+    EXPECT_EQ(Scan({drivers, ports}).out, "COM1:\tSerial Cable\nCOM2:\t\n");
+}
+
+TEST_F(ScanCommandTest, EachRunStartsFromAnEmptyRegistry) {
+    ASSERT_EQ(Scan({kSample}).status, 0);
+    const ScanRun run = Scan({File("none.reg", "[HKEY_LOCAL_MACHINE\\Drivers\\Active]\r\n")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(ScanCommandTest, TextsComeOutAsUtf8WithControlCharactersShown) {
+    // REGEDIT4 files are 8-bit: 0xE9 is e with an acute accent.
+    const std::string file =
+        File("text.reg", Instance("1", "COM1:", "\"Key\"=\"D\"\r\n") +
+                             "[HKEY_LOCAL_MACHINE\\D]\r\n\"FriendlyName\"=\"S\xE9rie\"\r\n\r\n" +
+                             "[HKEY_LOCAL_MACHINE\\Drivers\\Active\\2]\r\n"
+                             "\"Name\"=hex(1):43,4f,4d,32,09,0a,78,00\r\n");
+    EXPECT_EQ(Scan({file}).out, "COM1:\tS\xC3\xA9rie\nCOM2\\x09\\x0Ax\t\n");
+}
+
+TEST_F(ScanCommandTest, FileThatCannotBeLoadedEndsWithTheReadersMessageAndNoOutput) {
+    const std::string good = File("good.reg", Instance("1", "COM1:"));
+    const std::string bad = File("bad.reg", "[HKEY_LOCAL_MACHINE\\Drivers\r\n\"Name\"=\"x\"\r\n");
+    const std::string missing = folder_.Path("absent.reg");
+    for (const std::string& failing : {bad, missing}) {
+        const std::optional<host::RegFileError> error = host::LoadRegFile(failing);
+        ASSERT_TRUE(error) << failing;
+        const ScanRun run = Scan({good, failing});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, error->ToString() + "\n");
+    }
+}
+
+TEST_F(ScanCommandTest, FileItCannotTakeIsNamedWithItsLineAndWhy) {
+    std::string deep = "[HKEY_LOCAL_MACHINE";
+    for (int level = 1; level <= 20000; ++level) {
+        deep += "\\L" + std::to_string(level);
+    }
+    const std::string deepFile = File("deep.reg", deep + "]\r\n\"Name\"=\"COM1:\"\r\n");
+    const std::string macFile = RawFile("mac.reg", "REGEDIT4\r\r" + Instance("1", "COM1:"));
+    const std::string folder = folder_.Path();
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {deepFile, deepFile + ":3: key path deeper than 512 levels\n"},
+        {macFile,
+         macFile +
+             ":1: a carriage return (CR) without a line feed: lines must end with CRLF or LF\n"},
+        {folder, folder + ":0: cannot read the file: Is a directory\n"},
+    };
+    for (const auto& [file, message] : cases) {
+        const ScanRun run = Scan({kSample, file});
+        EXPECT_EQ(run.status, 1) << file;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, message);
+    }
+}
+
+TEST_F(ScanCommandTest, UsageErrorsExitWithTwoAndSayWhy) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{}, {"--table"}, {"--sort", kSample}, {"-t", kSample}}) {
+        const ScanRun run = Scan(arguments);
+        EXPECT_EQ(run.status, 2) << testing::PrintToString(arguments);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("tavrino-scan --help"), std::string::npos) << run.err;
+    }
+}
+
+TEST_F(ScanCommandTest, HelpSaysHowToUseItAndWhatTheExitStatusMeans) {
+    const ScanRun run = Scan({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    for (const char* part :
+         {"Usage: tavrino-scan [OPTION]... FILE.reg...", "PORT<TAB>DESCRIPTION", "UTF-8",
+          "--table", "ignoring letter case", "0 after a scan", "2 for a usage error",
+          "1 when a file cannot be loaded"}) {
+        EXPECT_NE(run.out.find(part), std::string::npos) << part;
+    }
+}
+
+TEST_F(ScanCommandTest, RealDeviceExportShowsFivePorts) {
+    const std::string path = TAVRINO_SOURCE_DIR "/tests/fixtures/device-registry.reg";
+    const ScanRun run = Scan({"--table", path});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "COM1:\t\nCOM2:\t\nCOM3:\t\nCOM5:\t\nCOM7:\tSerial USB\n");
+}
+
+} // namespace
