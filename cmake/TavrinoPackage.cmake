@@ -6,9 +6,9 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Tavrino developers <tavrino@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "serial ports of a Windows CE device from its registry files")
-set(CPACK_PACKAGE_DESCRIPTION
-    "tavrino-scan reads registry exports of a Windows CE device, or a device image's .reg\n"
-    "files, and lists the serial ports the device shows, as lines, JSON or CSV.")
+set(CPACK_PACKAGE_DESCRIPTION "tavrino-scan reads registry exports of a Windows CE device, \
+or a device image's .reg files, and lists the serial ports the device shows, as lines, JSON \
+or CSV.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

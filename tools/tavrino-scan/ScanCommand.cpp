@@ -4,7 +4,7 @@
 #include "BuiltInDrivers.h"
 #include "DroppedSubkeys.h"
 #include "HelpText.h"
-#include "PortLines.h"
+#include "PrintPorts.h"
 #include "RegistryExport.h"
 #include "ScanOptions.h"
 #include "StandardInput.h"

@@ -6,7 +6,7 @@
 #include "support/RegistryReading.h"
 
 #include "BootDrivers.h"
-#include "PortLines.h"
+#include "PrintPorts.h"
 #include "ScanCommand.h"
 #include "fake/Registry.h"
 

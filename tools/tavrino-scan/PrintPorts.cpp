@@ -1,4 +1,4 @@
-#include "PortLines.h"
+#include "PrintPorts.h"
 
 #include "PortDetails.h"
 #include "PortPattern.h"
