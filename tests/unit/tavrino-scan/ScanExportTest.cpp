@@ -162,4 +162,13 @@ TEST_F(ScanExport, NeedsAFileName) {
     EXPECT_EQ(run.err, "tavrino-scan: --export needs a FILE\nTry 'tavrino-scan --help'.\n");
 }
 
+TEST_F(ScanExport, TheFileMayBeTheNextArgumentAndTheExportFollowsIgnoreActive) {
+    const std::string exported = folder_.Path("left-out.reg");
+    const ScanRun run = Scan({"--ignore-active", "--export", exported, kAllTypes});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(Scan({exported}).out, "");
+    EXPECT_EQ(Scan({kAllTypes}).out, "COM1:\tSerial Cable on COM1:\n");
+}
+
 } // namespace
