@@ -82,7 +82,7 @@ void ReadDriverKey(PortDetails& details) {
 }
 
 PortDetails ReadDriverDetails(DWORD position) {
-    PortDetails details{PortSource::kDriver, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+    PortDetails details;
     const std::u16string path = kActiveDriverPathPrefix + SubkeyName(kActiveDriversPath, position);
     details.key = kMachine + path;
     RegistryKey instance;
@@ -94,7 +94,8 @@ PortDetails ReadDriverDetails(DWORD position) {
 }
 
 PortDetails ReadBluetoothDetails(DWORD position) {
-    PortDetails details{PortSource::kBluetooth, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+    PortDetails details;
+    details.source = PortSource::kBluetooth;
     const std::u16string name = SubkeyName(kBluetoothPortsPath, position);
     const std::u16string path = kBluetoothPortPathPrefix + name;
     details.key = kMachine + path;

@@ -26,7 +26,7 @@ struct PortOrigin {
 std::vector<PortOrigin> FindPortOrigins(const PortList& list);
 
 struct PortDetails {
-    PortSource source;
+    PortSource source = PortSource::kDriver;
     std::u16string key; // the Active key or the Bluetooth port's key, from HKEY_LOCAL_MACHINE
     // A driver instance's: its Key as stored, and from that key Dll, Prefix, Index,
     // FriendlyName and Unimodem\FriendlyName.

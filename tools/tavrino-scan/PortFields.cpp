@@ -14,7 +14,7 @@ template <class T> std::optional<T> If(bool holds, const std::optional<T>& value
 } // namespace
 
 std::vector<PortField> PortFields(const PortEntry& entry, const PortDetails* details) {
-    const PortDetails none{PortSource::kDriver, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+    const PortDetails none;
     const PortDetails& d = details ? *details : none;
     const bool driver = details && d.source == PortSource::kDriver;
     const bool bluetooth = details && d.source == PortSource::kBluetooth;

@@ -94,7 +94,7 @@ private:
     std::ostream& out_;
 };
 
-const PortDetails CsvPrinter::kNone{PortSource::kDriver, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+const PortDetails CsvPrinter::kNone;
 
 } // namespace
 
