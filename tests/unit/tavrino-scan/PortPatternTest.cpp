@@ -1,6 +1,8 @@
 // --match's patterns, as a shell matches file names, with letter case ignored.
 #include "PortPattern.h"
 
+#include "host/Utf.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +14,11 @@ struct PatternCase {
     const char16_t* name;
     bool matches;
 };
+
+// gtest would print the bytes of the case, padding and all.
+void PrintTo(const PatternCase& c, std::ostream* out) {
+    *out << host::ToUtf8(c.pattern) << " on " << host::ToUtf8(c.name);
+}
 
 class PortPattern : public testing::TestWithParam<PatternCase> {};
 

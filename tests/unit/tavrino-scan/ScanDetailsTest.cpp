@@ -117,6 +117,10 @@ struct EscapeCase {
     const char* out;
 };
 
+void PrintTo(const EscapeCase& c, std::ostream* out) {
+    *out << testing::PrintToString(c.options);
+}
+
 class ScanEscapes : public ScanDetails, public testing::WithParamInterface<EscapeCase> {};
 
 TEST_P(ScanEscapes, EveryFormatReadsOneWay) {
@@ -170,6 +174,10 @@ struct FilterCase {
     std::vector<std::string> options;
     const char* out;
 };
+
+void PrintTo(const FilterCase& c, std::ostream* out) {
+    *out << testing::PrintToString(c.options);
+}
 
 class ScanFilters : public ScanDetails, public testing::WithParamInterface<FilterCase> {};
 

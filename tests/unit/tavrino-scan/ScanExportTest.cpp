@@ -88,6 +88,10 @@ struct RoundTripCase {
     std::vector<std::string> arguments;
 };
 
+void PrintTo(const RoundTripCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ScanExportRoundTrip : public ScanExport, public testing::WithParamInterface<RoundTripCase> {};
 
 TEST_P(ScanExportRoundTrip, TheExportReadsBackToTheSameRegistryAndPorts) {

@@ -44,6 +44,10 @@ struct HintCase {
     std::string err;
 };
 
+void PrintTo(const HintCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ScanHint : public ScanNotes, public testing::WithParamInterface<HintCase> {};
 
 TEST_P(ScanHint, OnlyFilesWithDriversToStartAndNoInstancesGetTheHint) {
