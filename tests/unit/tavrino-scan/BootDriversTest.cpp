@@ -244,7 +244,7 @@ TEST_F(BootInstances, AreNumberedOnFromTheHighestNumberPresent) {
         fake::Reset();
         LoadRegistry(row.active + Serial("A"));
         std::ostringstream notes;
-        ASSERT_TRUE(scan::StartBuiltInDrivers(notes)) << notes.str();
+        ASSERT_TRUE(scan::StartBuiltInDrivers(notes, notes)) << notes.str();
         HKEY active = OpenOrNull(HKEY_LOCAL_MACHINE, u"Drivers\\Active");
         ASSERT_NE(nullptr, active);
         EXPECT_EQ(row.names, SubkeyNames(active));
