@@ -42,7 +42,8 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build/fuzz" -G Ninja -DCMAKE_BUILD_TY
     -DTAVRINO_TESTS=OFF -DTAVRINO_FUZZ=ON
 cmake --build "$build/fuzz" -j "$jobs"
 cmake -S "$root" -B "$build/win32" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake"
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
+    -DTAVRINO_SCAN_TOOL="$build/host/tools/tavrino-scan/tavrino-scan"
 cmake --build "$build/win32" -j "$jobs"
 
 status=0
