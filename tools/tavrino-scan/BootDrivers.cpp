@@ -127,7 +127,12 @@ LONG WriteInstance(DWORD& number, const std::u16string& keyPath, const std::u16s
 
 } // namespace
 
-bool StartBuiltInDrivers(std::ostream& notes) {
+bool StartBuiltInDrivers(std::ostream& notes, std::ostream& err) {
+    if (RegistryKey().Open(kBuiltInDriversPath) != ERROR_SUCCESS) {
+        err << "tavrino-scan: --boot: the files have no HKEY_LOCAL_MACHINE\\Drivers\\BuiltIn: no "
+               "driver to start\n";
+        return true;
+    }
     const std::vector<BuiltInDriver> drivers = ReadBuiltInDrivers(notes);
     ActiveSection active = ReadActiveSection();
     for (const BuiltInDriver& driver : drivers) {
@@ -140,8 +145,8 @@ bool StartBuiltInDrivers(std::ostream& notes) {
         }
         std::u16string instancePath;
         if (const LONG error = WriteInstance(active.nextNumber, keyPath, name, instancePath)) {
-            notes << "tavrino-scan: --boot: cannot write HKEY_LOCAL_MACHINE\\"
-                  << host::ToUtf8(instancePath) << ": registry error " << error << '\n';
+            err << "tavrino-scan: --boot: cannot write HKEY_LOCAL_MACHINE\\"
+                << host::ToUtf8(instancePath) << ": registry error " << error << '\n';
             return false;
         }
     }

@@ -14,8 +14,9 @@ namespace scan {
 // Names of the Active keys already there count as taken, and those keys stay as they are.
 // A driver whose explicit name is taken is not started, as on the device, but uses its number.
 // An Index above 9, all ten taken or a prefix of another length leave the driver without a
-// name. Every driver that asked for a name and got none is noted on notes. False, after saying
-// why on notes, when a key cannot be written.
-bool StartBuiltInDrivers(std::ostream& notes);
+// name. Every driver that asked for a name and got none, or is not started, is noted on notes,
+// one line each. That there is no Drivers\BuiltIn goes to err, and so does, with false, why a
+// key cannot be written.
+bool StartBuiltInDrivers(std::ostream& notes, std::ostream& err);
 
 } // namespace scan

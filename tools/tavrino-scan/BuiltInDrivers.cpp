@@ -26,8 +26,6 @@ std::vector<BuiltInDriver> ReadBuiltInDrivers(std::ostream& notes) {
     std::vector<BuiltInDriver> drivers;
     RegistryKey builtIn;
     if (builtIn.Open(kBuiltInDriversPath) != ERROR_SUCCESS) {
-        notes << "tavrino-scan: --boot: the files have no HKEY_LOCAL_MACHINE\\Drivers\\BuiltIn: no "
-                 "driver to start\n";
         return drivers;
     }
     const std::size_t tooLong =

@@ -22,7 +22,7 @@ struct BuiltInDriver {
 // Each direct subkey with a non-empty REG_SZ "Dll" and without the no-load flag 0x4 in its
 // REG_DWORD "Flags", in the order they load: ascending REG_DWORD "Order", those without one
 // last, ties in the order of the subkey enumeration (by name). A subkey whose name is too long
-// for the device is not loaded, and notes says so.
+// for the device is not loaded, and notes says so. None when there is no such key.
 std::vector<BuiltInDriver> ReadBuiltInDrivers(std::ostream& notes);
 
 } // namespace scan

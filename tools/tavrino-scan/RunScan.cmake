@@ -1,7 +1,12 @@
-# Runs tavrino-scan with ARGUMENTS (a ;-list), under EMULATOR when it names one (valgrind), and
-# compares its exit status with EXPECTED_STATUS and, when EXPECTED_OUTPUT names a file, its
-# standard output with that file.
+# Runs tavrino-scan with ARGUMENTS (a ;-list), under EMULATOR when it names one (valgrind), with
+# the file INPUT, when given, on standard input, and compares its exit status with
+# EXPECTED_STATUS, when EXPECTED_OUTPUT names a file, its standard output with that file, and,
+# when ERRORS_MATCH is given, its standard error with that regular expression.
+if(INPUT)
+    set(input INPUT_FILE ${INPUT})
+endif()
 execute_process(COMMAND ${EMULATOR} ${SCAN} ${ARGUMENTS}
+    ${input}
     RESULT_VARIABLE status
     OUTPUT_VARIABLE output
     ERROR_VARIABLE errors)
@@ -15,4 +20,7 @@ if(EXPECTED_OUTPUT)
     endif()
 elseif(NOT EXPECTED_STATUS STREQUAL "0" AND errors STREQUAL "")
     message(FATAL_ERROR "exit status ${status} without a message on stderr")
+endif()
+if(DEFINED ERRORS_MATCH AND NOT errors MATCHES "${ERRORS_MATCH}")
+    message(FATAL_ERROR "stderr:\n${errors}\ndoes not match:\n${ERRORS_MATCH}")
 endif()

@@ -11,7 +11,7 @@ namespace scan {
 enum ExitStatus { kScanned = 0, kFailed = 1, kUsageError = 2 };
 
 // The command line without the program's name. Loads the files in order into one fresh
-// registry, runs the port scan once and prints one line per port.
+// registry, runs the port scan once and prints the ports in the format the options ask for.
 int RunScanCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 } // namespace scan

@@ -6,7 +6,7 @@
 #include "support/RegistryReading.h"
 
 #include "BootDrivers.h"
-#include "PortLines.h"
+#include "PrintPorts.h"
 #include "ScanCommand.h"
 #include "fake/Registry.h"
 
@@ -149,11 +149,11 @@ class BootRun : public StandInTest, public testing::WithParamInterface<BootCase>
 TEST_P(BootRun, ScanListsThePortsTheDriversGive) {
     LoadRegistry(GetParam().registry);
     std::ostringstream notes;
-    ASSERT_TRUE(scan::StartBuiltInDrivers(notes)) << notes.str();
+    ASSERT_TRUE(scan::StartBuiltInDrivers(notes, notes)) << notes.str();
     PortList list;
     list.Enumerate();
     std::ostringstream ports;
-    scan::PrintPortLines(list, scan::LineOrder::kFound, ports);
+    scan::PrintPorts(list, scan::ScanOptions(), ports);
     EXPECT_EQ(GetParam().ports, ports.str());
     EXPECT_EQ(GetParam().notes, notes.str());
     EXPECT_TRUE(fake::OpenKeys().empty());
@@ -175,7 +175,7 @@ class WhichStart : public StandInTest, public testing::WithParamInterface<FlagsC
 TEST_P(WhichStart, OnlyDriversWithADllAndWithoutTheNoLoadFlag) {
     LoadRegistry(Section("Drivers\\BuiltIn\\Serial") + Prefix("COM") + GetParam().values);
     std::ostringstream notes;
-    ASSERT_TRUE(scan::StartBuiltInDrivers(notes));
+    ASSERT_TRUE(scan::StartBuiltInDrivers(notes, notes));
     PortList list;
     list.Enumerate();
     EXPECT_EQ(GetParam().started ? 1u : 0u, list.GetCount());
@@ -212,7 +212,7 @@ TEST_F(BootInstances, HoldTheDriversKeyPathAndName) {
     LoadRegistry(Serial("Serial1", Index(5)) + Serial("Serial3", Index(5)) +
                  Driver("Tapi", Order(1)) + Serial("Serial4"));
     std::ostringstream notes;
-    ASSERT_TRUE(scan::StartBuiltInDrivers(notes));
+    ASSERT_TRUE(scan::StartBuiltInDrivers(notes, notes));
     HKEY active = OpenOrNull(HKEY_LOCAL_MACHINE, u"Drivers\\Active");
     ASSERT_NE(nullptr, active);
     // Serial3 is not started, but its number, 03, is used.
@@ -244,7 +244,7 @@ TEST_F(BootInstances, AreNumberedOnFromTheHighestNumberPresent) {
         fake::Reset();
         LoadRegistry(row.active + Serial("A"));
         std::ostringstream notes;
-        ASSERT_TRUE(scan::StartBuiltInDrivers(notes)) << notes.str();
+        ASSERT_TRUE(scan::StartBuiltInDrivers(notes, notes)) << notes.str();
         HKEY active = OpenOrNull(HKEY_LOCAL_MACHINE, u"Drivers\\Active");
         ASSERT_NE(nullptr, active);
         EXPECT_EQ(row.names, SubkeyNames(active));

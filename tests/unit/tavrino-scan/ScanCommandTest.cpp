@@ -152,10 +152,9 @@ TEST_F(ScanCommandTest, HelpSaysHowToUseItAndWhatTheExitStatusMeans) {
     const ScanRun run = Scan({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* part :
-         {"Usage: tavrino-scan [--table] [--boot] [--define NAME[=VALUE]]... FILE.reg...",
-          "PORT<TAB>DESCRIPTION", "UTF-8", "--table", "ignoring letter case", "0 after a scan",
-          "2 for a usage error", "1 when a\nfile cannot be loaded"}) {
+    for (const char* part : {"Usage: tavrino-scan [OPTION]... FILE.reg...", "PORT<TAB>DESCRIPTION",
+                             "UTF-8", "--table", "ignoring letter case", "0 after a scan",
+                             "2 for a usage error", "1 when a file cannot be loaded"}) {
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
     }
 }

@@ -75,7 +75,6 @@ protected:
         const std::string registry = DumpRegistry();
         const ScanRun reread = Scan({exported});
         EXPECT_EQ(reread.status, 0) << reread.err;
-        EXPECT_EQ(reread.err, "");
         EXPECT_EQ(reread.out, built.out);
         EXPECT_EQ(DumpRegistry(), registry);
         EXPECT_EQ(ReadBytes(exported).substr(0, 2), "\xFF\xFE");
@@ -88,6 +87,10 @@ struct RoundTripCase {
     const char* name;
     std::vector<std::string> arguments;
 };
+
+void PrintTo(const RoundTripCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ScanExportRoundTrip : public ScanExport, public testing::WithParamInterface<RoundTripCase> {};
 
@@ -161,6 +164,15 @@ TEST_F(ScanExport, NeedsAFileName) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "tavrino-scan: --export needs a FILE\nTry 'tavrino-scan --help'.\n");
+}
+
+TEST_F(ScanExport, TheFileMayBeTheNextArgumentAndTheExportFollowsIgnoreActive) {
+    const std::string exported = folder_.Path("left-out.reg");
+    const ScanRun run = Scan({"--ignore-active", "--export", exported, kAllTypes});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(Scan({exported}).out, "");
+    EXPECT_EQ(Scan({kAllTypes}).out, "COM1:\tSerial Cable on COM1:\n");
 }
 
 } // namespace

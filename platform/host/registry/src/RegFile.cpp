@@ -75,24 +75,25 @@ std::optional<RegFileError> LoadRegText(const std::string& bytes, const std::str
 }
 
 std::optional<RegFileError> LoadRegFile(const std::string& path, const RegFileOptions& options) {
+    const std::string& shown = options.shownName.empty() ? path : options.shownName;
     try {
         regfile::FileBytes bytes(path);
-        const regfile::OpenFile file{path, bytes.Identity()};
+        const regfile::OpenFile file{shown, bytes.Identity()};
         CheckOnly none;
         if (const std::optional<regfile::ParseError> fault =
                 Read(bytes, file, none, options, true)) {
-            return ErrorOf(path, *fault);
+            return ErrorOf(shown, *fault);
         }
         bytes.Rewind();
         RegistryChanges registry;
         if (const std::optional<regfile::ParseError> fault =
                 Read(bytes, file, registry, options, false)) {
-            RegFileError error = ErrorOf(path, *fault);
+            RegFileError error = ErrorOf(shown, *fault);
             error.message += " (the file changed while it was read)";
             return error;
         }
     } catch (const regfile::ReadFailure& failure) {
-        return RegFileError{path, 0, "cannot read the file: " + failure.reason};
+        return RegFileError{shown, 0, "cannot read the file: " + failure.reason};
     }
     return std::nullopt;
 }

@@ -25,6 +25,9 @@ struct RegFileOptions {
     std::function<void(const std::string&)> warn;
     // Off, an #include line is only a warning: for text that must not reach for the disk.
     bool followIncludes = true;
+    // The name LoadRegFile tells the file by, and takes its relative includes from, when it is
+    // not the path: "-" for a copy of standard input. Empty: the path.
+    std::string shownName;
 };
 
 // Loads the file into the registry; on any error loads nothing at all and returns the error.

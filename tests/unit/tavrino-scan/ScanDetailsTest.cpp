@@ -1,0 +1,237 @@
+// What tavrino-scan tells of each port: the keys it came from and what they hold, in lines for
+// people (--verbose), JSON and CSV, and the filters that choose what is printed.
+#include "support/CallSequence.h"
+#include "support/TempFolder.h"
+
+#include "ScanRun.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kActive = "[HKEY_LOCAL_MACHINE\\Drivers\\Active\\";
+const std::string kBluetooth =
+    "[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Bluetooth\\Serial\\Ports\\";
+
+// Instances in the order of their names: a serial driver named only in its Unimodem subkey, one
+// whose Key opens nothing, one without Key, a non-serial one; and a Bluetooth port.
+const std::string kRegistry =
+    "REGEDIT4\r\n\r\n" + kActive +
+    "10]\r\n\"Name\"=\"COM5:\"\r\n\"Key\"=\"Drivers\\\\BuiltIn\\\\Serial1\"\r\n\r\n" + kActive +
+    "11]\r\n\"Name\"=\"COM3:\"\r\n\"Key\"=\"Drivers\\\\Nowhere\"\r\n\r\n" + kActive +
+    "12]\r\n\"Name\"=\"COM4:\"\r\n\r\n" + kActive +
+    "13]\r\n\"Name\"=\"DSK1:\"\r\n\"Key\"=\"Drivers\\\\BuiltIn\\\\Serial1\"\r\n\r\n"
+    "[HKEY_LOCAL_MACHINE\\Drivers\\BuiltIn\\Serial1]\r\n\"Dll\"=\"au16550.dll\"\r\n"
+    "\"Prefix\"=\"COM\"\r\n\"Index\"=dword:00000005\r\n\r\n"
+    "[HKEY_LOCAL_MACHINE\\Drivers\\BuiltIn\\Serial1\\Unimodem]\r\n"
+    "\"FriendlyName\"=\"Serial Cable on COM5:\"\r\n\r\n" +
+    kBluetooth + "000A3A5B6C7D]\r\n\"Port\"=\"COM8\"\r\n\"Channel\"=dword:00000001\r\n";
+
+class ScanDetails : public StandInTest {
+protected:
+    std::string Registry(const std::string& text = kRegistry) {
+        return folder_.Write("device.reg", text);
+    }
+
+    TempFolder folder_;
+};
+
+TEST_F(ScanDetails, VerboseTellsEachPortsKeysUnderItsLine) {
+    const ScanRun run = Scan({"-v", Registry()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              "COM5:\t\n"
+              "  source: driver\n"
+              "  active key: HKEY_LOCAL_MACHINE\\\\Drivers\\\\Active\\\\10\n"
+              "  driver key: Drivers\\\\BuiltIn\\\\Serial1\n"
+              "  Dll: au16550.dll\n"
+              "  Prefix: COM\n"
+              "  Index: 5\n"
+              "  Unimodem\\FriendlyName: Serial Cable on COM5:\n"
+              "COM3:\t\n"
+              "  source: driver\n"
+              "  active key: HKEY_LOCAL_MACHINE\\\\Drivers\\\\Active\\\\11\n"
+              "  driver key: Drivers\\\\Nowhere\n"
+              "COM4:\t\n"
+              "  source: driver\n"
+              "  active key: HKEY_LOCAL_MACHINE\\\\Drivers\\\\Active\\\\12\n"
+              "COM8:\tBluetooth\n"
+              "  source: bluetooth\n"
+              "  key: HKEY_LOCAL_MACHINE\\\\Software\\\\Microsoft\\\\Bluetooth\\\\Serial\\\\"
+              "Ports\\\\000A3A5B6C7D\n"
+              "  address: 000A3A5B6C7D\n"
+              "  Channel: 1\n");
+    EXPECT_EQ(Scan({"--verbose", Registry()}).out, run.out);
+}
+
+TEST_F(ScanDetails, JsonIsOneArrayOfAnObjectPerPortWithNullForWhatIsMissing) {
+    const ScanRun run = Scan({"--format=json", "--table", Registry()});
+    EXPECT_EQ(run.status, 0);
+    const std::string driverNulls = "\"key\": null, \"address\": null, \"channel\": null}";
+    EXPECT_EQ(
+        run.out,
+        "[\n"
+        "{\"port\": \"COM3:\", \"description\": \"\", \"source\": \"driver\", \"activeKey\": "
+        "\"HKEY_LOCAL_MACHINE\\\\Drivers\\\\Active\\\\11\", \"driverKey\": "
+        "\"Drivers\\\\Nowhere\", \"dll\": null, \"prefix\": null, \"index\": null, "
+        "\"friendlyName\": null, \"unimodemFriendlyName\": null, " +
+            driverNulls +
+            ",\n"
+            "{\"port\": \"COM4:\", \"description\": \"\", \"source\": \"driver\", "
+            "\"activeKey\": \"HKEY_LOCAL_MACHINE\\\\Drivers\\\\Active\\\\12\", "
+            "\"driverKey\": null, \"dll\": null, \"prefix\": null, \"index\": null, "
+            "\"friendlyName\": null, \"unimodemFriendlyName\": null, " +
+            driverNulls +
+            ",\n"
+            "{\"port\": \"COM5:\", \"description\": \"\", \"source\": \"driver\", "
+            "\"activeKey\": \"HKEY_LOCAL_MACHINE\\\\Drivers\\\\Active\\\\10\", "
+            "\"driverKey\": \"Drivers\\\\BuiltIn\\\\Serial1\", \"dll\": \"au16550.dll\", "
+            "\"prefix\": \"COM\", \"index\": 5, \"friendlyName\": null, "
+            "\"unimodemFriendlyName\": \"Serial Cable on COM5:\", " +
+            driverNulls +
+            ",\n"
+            "{\"port\": \"COM8:\", \"description\": \"Bluetooth\", \"source\": "
+            "\"bluetooth\", \"activeKey\": null, \"driverKey\": null, \"dll\": null, "
+            "\"prefix\": null, \"index\": null, \"friendlyName\": null, "
+            "\"unimodemFriendlyName\": null, \"key\": "
+            "\"HKEY_LOCAL_MACHINE\\\\Software\\\\Microsoft\\\\Bluetooth\\\\Serial\\\\Ports\\\\"
+            "000A3A5B6C7D\", \"address\": \"000A3A5B6C7D\", \"channel\": 1}\n"
+            "]\n");
+}
+
+TEST_F(ScanDetails, CsvHasAHeaderOfTheJsonKeysAndARecordPerPort) {
+    const ScanRun run = Scan({"--format=csv", "--source=bluetooth", Registry()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "port,description,source,activeKey,driverKey,dll,prefix,index,friendlyName,"
+                       "unimodemFriendlyName,key,address,channel\r\n"
+                       "COM8:,Bluetooth,bluetooth,,,,,,,,HKEY_LOCAL_MACHINE\\Software\\Microsoft\\"
+                       "Bluetooth\\Serial\\Ports\\000A3A5B6C7D,000A3A5B6C7D,1\r\n");
+}
+
+// Texts that each format must keep apart: quotes, commas, line breaks, backslashes, control
+// characters and letters beyond ASCII.
+struct EscapeCase {
+    std::vector<std::string> options;
+    const char* out;
+};
+
+void PrintTo(const EscapeCase& c, std::ostream* out) {
+    *out << testing::PrintToString(c.options);
+}
+
+class ScanEscapes : public ScanDetails, public testing::WithParamInterface<EscapeCase> {};
+
+TEST_P(ScanEscapes, EveryFormatReadsOneWay) {
+    const std::string registry =
+        "Windows Registry Editor Version 5.00\r\n\r\n" + kActive +
+        "1]\r\n\"Name\"=\"COM1:\"\r\n\"Key\"=\"D\"\r\n\r\n[HKEY_LOCAL_MACHINE\\D]\r\n"
+        "\"FriendlyName\"=hex(1):61,00,22,00,2c,00,0a,00,5c,00,09,00,e9,00,00,00\r\n";
+    std::vector<std::string> arguments = GetParam().options;
+    arguments.push_back(Registry(registry));
+    const ScanRun run = Scan(arguments);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, ScanEscapes,
+    testing::Values(
+        EscapeCase{{}, "COM1:\ta\",\\x0A\\\\\\x09\xC3\xA9\n"},
+        EscapeCase{
+            {"--format=json"},
+            "[\n{\"port\": \"COM1:\", \"description\": \"a\\\",\\u000a\\\\\\u0009\xC3\xA9\", "
+            "\"source\": \"driver\", \"activeKey\": \"HKEY_LOCAL_MACHINE\\\\Drivers\\\\"
+            "Active\\\\1\", \"driverKey\": \"D\", \"dll\": null, \"prefix\": null, "
+            "\"index\": null, \"friendlyName\": \"a\\\",\\u000a\\\\\\u0009\xC3\xA9\", "
+            "\"unimodemFriendlyName\": null, \"key\": null, \"address\": null, "
+            "\"channel\": null}\n]\n"},
+        EscapeCase{{"--format=csv"},
+                   "port,description,source,activeKey,driverKey,dll,prefix,index,friendlyName,"
+                   "unimodemFriendlyName,key,address,channel\r\n"
+                   "COM1:,\"a\"\",\n\\\t\xC3\xA9\",driver,HKEY_LOCAL_MACHINE\\Drivers\\Active\\1,"
+                   "D,,,,\"a\"\",\n\\\t\xC3\xA9\",,,,\r\n"}));
+
+// A lone surrogate cannot be UTF-8: JSON keeps it as an escape.
+TEST_F(ScanDetails, JsonKeepsABrokenSurrogateAsAnEscape) {
+    const ScanRun run = Scan(
+        {"--format=json", Registry("Windows Registry Editor Version 5.00\r\n\r\n" + kActive +
+                                   "1]\r\n\"Name\"=hex(1):43,00,4f,00,4d,00,00,d8,00,00\r\n")});
+    EXPECT_NE(run.out.find("{\"port\": \"COM\\ud800\""), std::string::npos) << run.out;
+}
+
+TEST_F(ScanDetails, NoPortsIsAnEmptyArrayOrAHeaderAlone) {
+    const std::string empty = Registry("REGEDIT4\r\n\r\n");
+    EXPECT_EQ(Scan({"--format=json", empty}).out, "[]\n");
+    EXPECT_EQ(Scan({"--format=csv", empty}).out,
+              "port,description,source,activeKey,driverKey,dll,prefix,index,friendlyName,"
+              "unimodemFriendlyName,key,address,channel\r\n");
+    EXPECT_EQ(Scan({"-v", empty}).out, "");
+}
+
+struct FilterCase {
+    std::vector<std::string> options;
+    const char* out;
+};
+
+void PrintTo(const FilterCase& c, std::ostream* out) {
+    *out << testing::PrintToString(c.options);
+}
+
+class ScanFilters : public ScanDetails, public testing::WithParamInterface<FilterCase> {};
+
+TEST_P(ScanFilters, OnlyThePortsTheFiltersPassArePrinted) {
+    std::vector<std::string> arguments = GetParam().options;
+    arguments.push_back(Registry());
+    const ScanRun run = Scan(arguments);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, ScanFilters,
+    testing::Values(
+        FilterCase{{"--source=driver"}, "COM5:\t\nCOM3:\t\nCOM4:\t\n"},
+        FilterCase{{"--source", "bluetooth"}, "COM8:\tBluetooth\n"},
+        FilterCase{{"--match=com[3-5]:"}, "COM5:\t\nCOM3:\t\nCOM4:\t\n"},
+        FilterCase{{"--match", "*8*"}, "COM8:\tBluetooth\n"},
+        FilterCase{{"--match=COM?:", "--source=bluetooth", "--table"}, "COM8:\tBluetooth\n"},
+        FilterCase{{"--match=COM[!5]:", "--table"}, "COM3:\t\nCOM4:\t\nCOM8:\tBluetooth\n"},
+        FilterCase{{"--match=COM5"}, ""},
+        FilterCase{
+            {"--match=COM5:", "--format=csv"},
+            "port,description,source,activeKey,driverKey,dll,prefix,index,friendlyName,"
+            "unimodemFriendlyName,key,address,channel\r\n"
+            "COM5:,,driver,HKEY_LOCAL_MACHINE\\Drivers\\Active\\10,Drivers\\BuiltIn\\Serial1,"
+            "au16550.dll,COM,5,,Serial Cable on COM5:,,,\r\n"},
+        FilterCase{{"--source=bluetooth", "--format=json", "--match=COM5:"}, "[]\n"}));
+
+TEST_F(ScanDetails, OptionValuesItDoesNotKnowAreUsageErrors) {
+    const std::string file = Registry();
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--format=xml", file}, "tavrino-scan: --format is lines, json or csv, not 'xml'\n"},
+        {{"--format", "JSON", file}, "tavrino-scan: --format is lines, json or csv, not 'JSON'\n"},
+        {{"--source=usb", file}, "tavrino-scan: --source is driver or bluetooth, not 'usb'\n"},
+        {{file, "--format"}, "tavrino-scan: --format needs lines, json or csv\n"},
+        {{file, "--match"}, "tavrino-scan: --match needs a PATTERN\n"},
+        {{file, "--export"}, "tavrino-scan: --export needs a FILE\n"},
+        {{"--verbos", file}, "tavrino-scan: unknown option '--verbos'\n"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const ScanRun run = Scan(arguments);
+        EXPECT_EQ(run.status, 2) << message;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, message + "Try 'tavrino-scan --help'.\n");
+    }
+}
+
+TEST_F(ScanDetails, VersionNamesTheProgramAndItsVersion) {
+    const ScanRun run = Scan({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.rfind("tavrino-scan " TAVRINO_VERSION "\n", 0), 0u) << run.out;
+}
+
+} // namespace

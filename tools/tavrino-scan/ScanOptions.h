@@ -1,0 +1,34 @@
+// The command line of tavrino-scan.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace scan {
+
+enum class OutputFormat { kLines, kJson, kCsv };
+enum class SourceFilter { kAny, kDriver, kBluetooth };
+
+struct ScanOptions {
+    bool help = false;
+    bool version = false;
+    bool table = false;
+    bool boot = false;
+    bool ignoreActive = false;
+    bool verbose = false;
+    OutputFormat format = OutputFormat::kLines;
+    SourceFilter source = SourceFilter::kAny;
+    std::optional<std::string> match; // a shell pattern on the port name
+    std::string exportFile;           // empty: none
+    std::vector<std::string> files;   // "-" is standard input
+    std::vector<std::pair<std::string, std::string>> defines;
+};
+
+// Nothing when the command line is not understood; the reason goes to err.
+std::optional<ScanOptions> ParseScanOptions(const std::vector<std::string>& arguments,
+                                            std::ostream& err);
+
+} // namespace scan
