@@ -5,6 +5,9 @@
 
 #include "host/RegFile.h"
 
+#include <new>
+#include <stdexcept>
+
 namespace host {
 namespace {
 
@@ -54,14 +57,8 @@ RegFileError ErrorOf(const std::string& file, const regfile::ParseError& fault) 
     return RegFileError{fault.file.empty() ? file : fault.file, fault.line, fault.message};
 }
 
-} // namespace
-
-std::string RegFileError::ToString() const {
-    return file + ":" + std::to_string(line) + ": " + message;
-}
-
-std::optional<RegFileError> LoadRegText(const std::string& bytes, const std::string& fileName,
-                                        const RegFileOptions& options) {
+std::optional<RegFileError> LoadText(const std::string& bytes, const std::string& fileName,
+                                     const RegFileOptions& options) {
     const regfile::OpenFile file{fileName, std::nullopt};
     regfile::TextBytes checked(bytes);
     CheckOnly none;
@@ -74,7 +71,7 @@ std::optional<RegFileError> LoadRegText(const std::string& bytes, const std::str
     return std::nullopt;
 }
 
-std::optional<RegFileError> LoadRegFile(const std::string& path, const RegFileOptions& options) {
+std::optional<RegFileError> LoadFile(const std::string& path, const RegFileOptions& options) {
     try {
         regfile::FileBytes bytes(path);
         const regfile::OpenFile file{path, bytes.Identity()};
@@ -95,6 +92,34 @@ std::optional<RegFileError> LoadRegFile(const std::string& path, const RegFileOp
         return RegFileError{path, 0, "cannot read the file: " + failure.reason};
     }
     return std::nullopt;
+}
+
+// A load that runs out of memory, or makes a value larger than the registry holds, ends with
+// an error; what it read up to there may stay loaded: putting it back would need memory.
+template <class Load>
+std::optional<RegFileError> Bounded(const std::string& file, const Load& load) {
+    try {
+        return load();
+    } catch (const std::bad_alloc&) {
+        return RegFileError{file, 0, "out of memory while loading the file"};
+    } catch (const std::length_error& error) {
+        return RegFileError{file, 0, std::string("cannot load the file: ") + error.what()};
+    }
+}
+
+} // namespace
+
+std::string RegFileError::ToString() const {
+    return file + (line == 0 ? "" : ":" + std::to_string(line)) + ": " + message;
+}
+
+std::optional<RegFileError> LoadRegText(const std::string& bytes, const std::string& fileName,
+                                        const RegFileOptions& options) {
+    return Bounded(fileName, [&] { return LoadText(bytes, fileName, options); });
+}
+
+std::optional<RegFileError> LoadRegFile(const std::string& path, const RegFileOptions& options) {
+    return Bounded(path, [&] { return LoadFile(path, options); });
 }
 
 } // namespace host

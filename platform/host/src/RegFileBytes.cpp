@@ -48,6 +48,7 @@ FileBytes::FileBytes(const std::string& path)
     }
     identity_ = FileIdentity{static_cast<unsigned long long>(status.st_dev),
                              static_cast<unsigned long long>(status.st_ino)};
+    size_ = static_cast<unsigned long long>(status.st_size);
 }
 
 FileBytes::~FileBytes() {

@@ -50,10 +50,13 @@ public:
     // Back to the first byte.
     void Rewind();
     const FileIdentity& Identity() const { return identity_; }
+    // In bytes, as the file was when it was opened.
+    unsigned long long Size() const { return size_; }
 
 private:
     int fd_;
     FileIdentity identity_;
+    unsigned long long size_;
 };
 
 } // namespace host::regfile

@@ -62,13 +62,6 @@ std::string Resolve(const std::string& path, const std::string& includer) {
     return includer.substr(0, slash + 1) + path;
 }
 
-void Warn(const Reading& reading, const RegFileLines& lines, const std::string& text) {
-    if (reading.reportWarnings && reading.options.warn) {
-        reading.options.warn(reading.files.back().path + ":" + std::to_string(lines.Number()) +
-                             ": warning: " + text);
-    }
-}
-
 // "a.reg -> b.reg -> a.reg" when the file is one of those being read.
 std::optional<std::string> CycleTo(const std::vector<OpenFile>& files, const FileIdentity& file,
                                    const std::string& path) {
@@ -82,6 +75,20 @@ std::optional<std::string> CycleTo(const std::vector<OpenFile>& files, const Fil
         }
     }
     return std::nullopt;
+}
+
+// Files that include each other more than once grow the work exponentially, within any depth.
+void CountIncluded(const RegFileLines& lines, const FileBytes& file, Reading& reading) {
+    const char* const kOverAndOver = " in all (files included over and over?)";
+    if (++reading.includesRead > kMostIncludesRead) {
+        Fail(lines, "includes read more than " + std::to_string(kMostIncludesRead) + " files" +
+                        kOverAndOver);
+    }
+    reading.includedBytes += file.Size();
+    if (reading.includedBytes > kMostIncludedBytes) {
+        Fail(lines, "includes read more than " + std::to_string(kMostIncludedBytes >> 20) + " MiB" +
+                        kOverAndOver);
+    }
 }
 
 void ReadIncluded(FileBytes& file, const std::string& path, Reading& reading) {
@@ -112,13 +119,13 @@ bool IsIncludeLine(std::u16string_view line) {
 void IncludeFile(RegFileLines& lines, std::u16string_view line, Reading& reading) {
     const std::u16string_view written = QuotedPath(lines, line);
     if (!reading.options.followIncludes) {
-        Warn(reading, lines, "\"" + ToUtf8(std::u16string(written)) + "\" not included");
+        Warn(reading, lines.Number(), "\"" + ToUtf8(std::u16string(written)) + "\" not included");
         return;
     }
     std::u16string unknown;
     const std::optional<std::string> expanded = Expand(written, reading.defines, unknown);
     if (!expanded) {
-        Warn(reading, lines,
+        Warn(reading, lines.Number(),
              "cannot include \"" + ToUtf8(std::u16string(written)) + "\": $(" + ToUtf8(unknown) +
                  ") is not defined");
         return;
@@ -129,7 +136,7 @@ void IncludeFile(RegFileLines& lines, std::u16string_view line, Reading& reading
     try {
         file = std::make_unique<FileBytes>(path);
     } catch (const ReadFailure& failure) {
-        Warn(reading, lines, "cannot include \"" + path + "\": " + failure.reason);
+        Warn(reading, lines.Number(), "cannot include \"" + path + "\": " + failure.reason);
         return;
     }
     if (const std::optional<std::string> cycle = CycleTo(reading.files, file->Identity(), path)) {
@@ -138,6 +145,7 @@ void IncludeFile(RegFileLines& lines, std::u16string_view line, Reading& reading
     if (reading.files.size() > static_cast<std::size_t>(kMostIncludeDepth)) {
         Fail(lines, "includes nested deeper than " + std::to_string(kMostIncludeDepth) + " files");
     }
+    CountIncluded(lines, *file, reading);
     lines.ReleaseLine();
     reading.files.push_back(OpenFile{path, file->Identity()});
     ReadIncluded(*file, path, reading);

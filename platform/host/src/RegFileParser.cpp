@@ -74,6 +74,8 @@ std::optional<std::u16string> ParseValueName(std::u16string_view line, std::u16s
     return line.front() == u'@' ? std::u16string() : Unescape(line.substr(1, end - 2));
 }
 
+const std::size_t kKeptDataBytes = 64 * 1024;
+
 // A header is only ever the first line.
 bool LooksLikeAHeader(std::u16string_view line) {
     return StartsWithNoCase(line, u"regedit") || StartsWithNoCase(line, u"windows registry editor");
@@ -87,8 +89,10 @@ public:
 
     void Run() {
         std::u16string_view line;
+        bool empty = true;
         while (lines_.Next(line)) {
             line = Trim(line);
+            empty = empty && (line.empty() || line.front() == u';');
             if (!lines_.HasHeader() && Directive(line)) {
                 continue;
             }
@@ -106,9 +110,21 @@ public:
             }
         }
         conditions_.Finish();
+        if (empty) {
+            Empty();
+        }
     }
 
 private:
+    // An export that holds nothing was cut short or failed to be written; a device tool's file
+    // may be a placeholder.
+    void Empty() {
+        if (lines_.HasHeader()) {
+            throw ParseError{0, "the export is empty: nothing after its header"};
+        }
+        Warn(reading_, 0, "nothing loaded: the file is empty");
+    }
+
     // IF, ELSE, ENDIF and #include, of a file without a header.
     bool Directive(std::u16string_view line) {
         if (conditions_.Take(line, lines_)) {
@@ -160,6 +176,10 @@ private:
         } else {
             changes_.SetValue(*name, value_.type, value_.bytes);
         }
+        // The data of the next value would otherwise be read into room as large as this one's.
+        if (value_.bytes.capacity() > kKeptDataBytes) {
+            std::vector<BYTE>().swap(value_.bytes);
+        }
     }
 
     RegFileLines& lines_;
@@ -170,6 +190,13 @@ private:
 };
 
 } // namespace
+
+void Warn(const Reading& reading, int line, const std::string& text) {
+    if (reading.reportWarnings && reading.options.warn) {
+        reading.options.warn(reading.files.back().path +
+                             (line == 0 ? "" : ":" + std::to_string(line)) + ": warning: " + text);
+    }
+}
 
 void Fail(const RegFileLines& lines, const std::string& message) {
     throw ParseError{lines.Number(), message};

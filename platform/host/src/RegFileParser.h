@@ -55,6 +55,9 @@ struct Reading {
     std::vector<OpenFile> files;
     // An included file is read in place: the key carries into it and out of it.
     std::optional<Section> section;
+    // What the includes of this load have read so far, all files together.
+    std::size_t includesRead = 0;
+    unsigned long long includedBytes = 0;
 };
 
 // Reads every line after the header, if any, of the file last in reading.files; throws
@@ -71,6 +74,10 @@ struct ValueData {
 // Reads the data that starts on the current line into value, whose memory is used again; a hex
 // list continued over further lines reads them too. Throws ParseError.
 void ParseValueData(RegFileLines& lines, std::u16string_view data, ValueData& value);
+
+// "FILE:LINE: warning: text" for the file being read, "FILE: warning: text" for line 0, told
+// once: by the run that checks.
+void Warn(const Reading& reading, int line, const std::string& text);
 
 [[noreturn]] void Fail(const RegFileLines& lines, const std::string& message);
 

@@ -5,7 +5,9 @@
 
 namespace fake {
 
+using host::kMostIncludedBytes;
 using host::kMostIncludeDepth;
+using host::kMostIncludesRead;
 using host::LoadRegFile;
 using host::LoadRegText;
 using host::RegFileError;
