@@ -39,10 +39,16 @@ private:
 };
 
 // Warnings are told by the run that checks, so that each is told once.
-std::optional<regfile::ParseError> Read(regfile::ByteSource& bytes, const regfile::OpenFile& file,
+struct Source {
+    const regfile::OpenFile& file;
+    const regfile::IncludeFiles& includeFiles;
+};
+
+std::optional<regfile::ParseError> Read(regfile::ByteSource& bytes, const Source& source,
                                         regfile::Changes& changes, const RegFileOptions& options,
                                         bool checking) {
-    regfile::Reading reading(changes, options, checking);
+    regfile::Reading reading(changes, options, source.includeFiles, checking);
+    const regfile::OpenFile& file = source.file;
     reading.files.push_back(file);
     try {
         regfile::RegFileLines lines(bytes);
@@ -57,17 +63,17 @@ RegFileError ErrorOf(const std::string& file, const regfile::ParseError& fault) 
     return RegFileError{fault.file.empty() ? file : fault.file, fault.line, fault.message};
 }
 
-std::optional<RegFileError> LoadText(const std::string& bytes, const std::string& fileName,
+std::optional<RegFileError> LoadText(const std::string& bytes, const Source& source,
                                      const RegFileOptions& options) {
-    const regfile::OpenFile file{fileName, std::nullopt};
     regfile::TextBytes checked(bytes);
     CheckOnly none;
-    if (const std::optional<regfile::ParseError> fault = Read(checked, file, none, options, true)) {
-        return ErrorOf(fileName, *fault);
+    if (const std::optional<regfile::ParseError> fault =
+            Read(checked, source, none, options, true)) {
+        return ErrorOf(source.file.path, *fault);
     }
     regfile::TextBytes loaded(bytes);
     RegistryChanges registry;
-    Read(loaded, file, registry, options, false);
+    Read(loaded, source, registry, options, false);
     return std::nullopt;
 }
 
@@ -75,15 +81,17 @@ std::optional<RegFileError> LoadFile(const std::string& path, const RegFileOptio
     try {
         regfile::FileBytes bytes(path);
         const regfile::OpenFile file{path, bytes.Identity()};
+        const regfile::DiskFiles disk;
+        const Source source{file, disk};
         CheckOnly none;
         if (const std::optional<regfile::ParseError> fault =
-                Read(bytes, file, none, options, true)) {
+                Read(bytes, source, none, options, true)) {
             return ErrorOf(path, *fault);
         }
         bytes.Rewind();
         RegistryChanges registry;
         if (const std::optional<regfile::ParseError> fault =
-                Read(bytes, file, registry, options, false)) {
+                Read(bytes, source, registry, options, false)) {
             RegFileError error = ErrorOf(path, *fault);
             error.message += " (the file changed while it was read)";
             return error;
@@ -115,7 +123,19 @@ std::string RegFileError::ToString() const {
 
 std::optional<RegFileError> LoadRegText(const std::string& bytes, const std::string& fileName,
                                         const RegFileOptions& options) {
-    return Bounded(fileName, [&] { return LoadText(bytes, fileName, options); });
+    const regfile::OpenFile file{fileName, std::nullopt};
+    const regfile::DiskFiles disk;
+    return Bounded(fileName, [&] { return LoadText(bytes, Source{file, disk}, options); });
+}
+
+std::optional<RegFileError>
+LoadRegTexts(const std::vector<std::pair<std::string, std::string>>& files,
+             const RegFileOptions& options) {
+    const regfile::OpenFile file{files.front().first, regfile::FileIdentity{0, 0}};
+    const regfile::MemoryFiles memory(files);
+    return Bounded(file.path, [&] {
+        return LoadText(files.front().second, Source{file, memory}, options);
+    });
 }
 
 std::optional<RegFileError> LoadRegFile(const std::string& path, const RegFileOptions& options) {

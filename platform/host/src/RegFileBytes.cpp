@@ -1,5 +1,8 @@
 #include "RegFileBytes.h"
 
+#include "PathIgnoringCase.h"
+
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -65,6 +68,48 @@ std::size_t FileBytes::Read(char* buffer, std::size_t size) {
             throw ReadFailure{Reason(errno)};
         }
     }
+}
+
+IncludedFile DiskFiles::Open(const std::string& path) const {
+    const std::string found = PathIgnoringCase(path);
+    auto file = std::make_unique<FileBytes>(found);
+    const FileIdentity identity = file->Identity();
+    const unsigned long long size = file->Size();
+    return IncludedFile{found, identity, size, std::move(file)};
+}
+
+namespace {
+
+bool SamePathIgnoringCase(const std::string& one, const std::string& other) {
+    if (one.size() != other.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < one.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(one[i])) !=
+            std::tolower(static_cast<unsigned char>(other[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+IncludedFile MemoryFiles::Open(const std::string& path) const {
+    std::size_t found = files_.size();
+    for (std::size_t at = 0; at < files_.size(); ++at) {
+        if (files_[at].first == path) {
+            found = at;
+            break;
+        }
+        found = found == files_.size() && SamePathIgnoringCase(files_[at].first, path) ? at : found;
+    }
+    if (found == files_.size()) {
+        throw ReadFailure{Reason(ENOENT)};
+    }
+    const std::string& text = files_[found].second;
+    return IncludedFile{files_[found].first, FileIdentity{0, found}, text.size(),
+                        std::make_unique<TextBytes>(text)};
 }
 
 void FileBytes::Rewind() {

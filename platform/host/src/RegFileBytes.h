@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace host::regfile {
 
@@ -57,6 +60,39 @@ private:
     int fd_;
     FileIdentity identity_;
     unsigned long long size_;
+};
+
+// A file an #include line reaches.
+struct IncludedFile {
+    std::string path; // as it was found
+    FileIdentity identity;
+    unsigned long long size;
+    std::unique_ptr<ByteSource> bytes;
+};
+
+// Where includes find their files.
+class IncludeFiles {
+public:
+    virtual ~IncludeFiles() = default;
+    // The file at the path, or one spelled in other letter case; throws ReadFailure.
+    virtual IncludedFile Open(const std::string& path) const = 0;
+};
+
+// The file system, as device build trees are written on it: ignoring letter case.
+class DiskFiles : public IncludeFiles {
+public:
+    IncludedFile Open(const std::string& path) const override;
+};
+
+// Named texts in memory, the nth one's identity {0, n}; nothing else can be included.
+class MemoryFiles : public IncludeFiles {
+public:
+    explicit MemoryFiles(const std::vector<std::pair<std::string, std::string>>& files)
+        : files_(files) {}
+    IncludedFile Open(const std::string& path) const override;
+
+private:
+    const std::vector<std::pair<std::string, std::string>>& files_;
 };
 
 } // namespace host::regfile

@@ -1,7 +1,5 @@
 #include "RegFileIncludes.h"
 
-#include "PathIgnoringCase.h"
-
 #include "host/Utf.h"
 
 #include <algorithm>
@@ -78,20 +76,20 @@ std::optional<std::string> CycleTo(const std::vector<OpenFile>& files, const Fil
 }
 
 // Files that include each other more than once grow the work exponentially, within any depth.
-void CountIncluded(const RegFileLines& lines, const FileBytes& file, Reading& reading) {
+void CountIncluded(const RegFileLines& lines, const IncludedFile& file, Reading& reading) {
     const char* const kOverAndOver = " in all (files included over and over?)";
     if (++reading.includesRead > kMostIncludesRead) {
         Fail(lines, "includes read more than " + std::to_string(kMostIncludesRead) + " files" +
                         kOverAndOver);
     }
-    reading.includedBytes += file.Size();
+    reading.includedBytes += file.size;
     if (reading.includedBytes > kMostIncludedBytes) {
         Fail(lines, "includes read more than " + std::to_string(kMostIncludedBytes >> 20) + " MiB" +
                         kOverAndOver);
     }
 }
 
-void ReadIncluded(FileBytes& file, const std::string& path, Reading& reading) {
+void ReadIncluded(ByteSource& file, const std::string& path, Reading& reading) {
     try {
         RegFileLines lines(file);
         if (lines.HasHeader()) {
@@ -130,25 +128,24 @@ void IncludeFile(RegFileLines& lines, std::u16string_view line, Reading& reading
                  ") is not defined");
         return;
     }
-    // Device build trees are written on file systems that ignore letter case.
-    const std::string path = PathIgnoringCase(Resolve(*expanded, reading.files.back().path));
-    std::unique_ptr<FileBytes> file;
+    const std::string path = Resolve(*expanded, reading.files.back().path);
+    IncludedFile file;
     try {
-        file = std::make_unique<FileBytes>(path);
+        file = reading.includeFiles.Open(path);
     } catch (const ReadFailure& failure) {
         Warn(reading, lines.Number(), "cannot include \"" + path + "\": " + failure.reason);
         return;
     }
-    if (const std::optional<std::string> cycle = CycleTo(reading.files, file->Identity(), path)) {
+    if (const std::optional<std::string> cycle = CycleTo(reading.files, file.identity, file.path)) {
         Fail(lines, "include cycle: " + *cycle);
     }
     if (reading.files.size() > static_cast<std::size_t>(kMostIncludeDepth)) {
         Fail(lines, "includes nested deeper than " + std::to_string(kMostIncludeDepth) + " files");
     }
-    CountIncluded(lines, *file, reading);
+    CountIncluded(lines, file, reading);
     lines.ReleaseLine();
-    reading.files.push_back(OpenFile{path, file->Identity()});
-    ReadIncluded(*file, path, reading);
+    reading.files.push_back(OpenFile{file.path, file.identity});
+    ReadIncluded(*file.bytes, file.path, reading);
     reading.files.pop_back();
 }
 

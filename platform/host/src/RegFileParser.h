@@ -42,12 +42,14 @@ struct OpenFile {
 
 // What a file and the files it includes share while they are read.
 struct Reading {
-    Reading(Changes& changes, const RegFileOptions& options, bool reportWarnings)
-        : changes(changes), options(options), defines(options.defines),
+    Reading(Changes& changes, const RegFileOptions& options, const IncludeFiles& includeFiles,
+            bool reportWarnings)
+        : changes(changes), options(options), includeFiles(includeFiles), defines(options.defines),
           reportWarnings(reportWarnings) {}
 
     Changes& changes;
     const RegFileOptions& options;
+    const IncludeFiles& includeFiles;
     const Defines defines;
     // Only the run that checks the files tells of what it passed over.
     const bool reportWarnings;

@@ -240,6 +240,36 @@ TEST_F(RegFileInclude, IncludesReadingMoreThanTheBoundInBytesEndThere) {
               error->ToString());
 }
 
+TEST_F(RegFileInclude, TextsInMemoryIncludeEachOtherAndNothingElse) {
+    const std::string onDisk = folder_.Write("disk.reg", kKey + "\"Disk\"=\"x\"\r\n");
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"image/top.reg",
+         kKey + "#include \"Sub\\PART.reg\"\r\n#include \"" + onDisk + "\"\r\n\"C\"=\"c\"\r\n"},
+        {"image/sub/part.reg", "\"B\"=\"b\"\r\n#include \"again.reg\"\r\n"},
+        {"image/sub/again.reg", "\"A\"=\"a\"\r\n"}};
+    fake::RegFileOptions options;
+    options.warn = [this](const std::string& warning) { warnings_.push_back(warning); };
+    const std::optional<fake::RegFileError> error = fake::LoadRegTexts(files, options);
+    ASSERT_FALSE(error) << error->ToString();
+    EXPECT_EQ(u"a", Read(u"A"));
+    EXPECT_EQ(u"b", Read(u"B"));
+    EXPECT_EQ(u"c", Read(u"C"));
+    EXPECT_EQ(u"(none)", Read(u"Disk"));
+    EXPECT_EQ(std::vector<std::string>{"image/top.reg:3: warning: cannot include \"" + onDisk +
+                                       "\": No such file or directory"},
+              warnings_);
+}
+
+TEST_F(RegFileInclude, TextInMemoryThatIncludesItselfIsACycle) {
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"top.reg", kKey + "#include \"Other.reg\"\r\n"},
+        {"other.reg", "#include \"TOP.REG\"\r\n"}};
+    const std::optional<fake::RegFileError> error = fake::LoadRegTexts(files);
+    ASSERT_TRUE(error);
+    EXPECT_EQ("other.reg:1: include cycle: top.reg -> other.reg -> top.reg", error->ToString());
+    EXPECT_EQ(NULL, OpenOrNull(HKEY_LOCAL_MACHINE, u"K"));
+}
+
 TEST_F(RegFileInclude, IncludeInABranchNotTakenIsNotOpened) {
     folder_.Write("bad.reg", "not a line\r\n");
     const std::string top =

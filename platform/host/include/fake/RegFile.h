@@ -10,6 +10,7 @@ using host::kMostIncludeDepth;
 using host::kMostIncludesRead;
 using host::LoadRegFile;
 using host::LoadRegText;
+using host::LoadRegTexts;
 using host::RegFileError;
 using host::RegFileOptions;
 

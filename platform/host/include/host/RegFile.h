@@ -57,6 +57,11 @@ std::optional<RegFileError> LoadRegFile(const std::string& path,
                                         const RegFileOptions& options = RegFileOptions());
 std::optional<RegFileError> LoadRegText(const std::string& bytes, const std::string& fileName,
                                         const RegFileOptions& options = RegFileOptions());
+// Loads the text of the first of the files, NAME and text, as LoadRegText does; its includes
+// find their files among these by the path they name (letter case aside), and nowhere else.
+std::optional<RegFileError>
+LoadRegTexts(const std::vector<std::pair<std::string, std::string>>& files,
+             const RegFileOptions& options = RegFileOptions());
 
 // Files included inside each other below the file loaded.
 const int kMostIncludeDepth = 32;
