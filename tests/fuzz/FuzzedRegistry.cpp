@@ -1,7 +1,7 @@
 #include "FuzzedRegistry.h"
 
 #include "fake/CallLog.h"
-#include "fake/Memory.h"
+#include "fake/LocalHeap.h"
 #include "fake/Registry.h"
 
 #include <optional>

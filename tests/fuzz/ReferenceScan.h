@@ -2,7 +2,7 @@
 // registry functions with the scan's own rules. Used before any failure is scripted.
 #pragma once
 
-#include "model/SerialName.h"
+#include "SerialName.h"
 
 #include <string>
 #include <utility>

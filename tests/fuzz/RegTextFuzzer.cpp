@@ -4,8 +4,8 @@
 #include "RegistrySnapshot.h"
 
 #include "fake/CallLog.h"
-#include "fake/RegFile.h"
 #include "fake/Registry.h"
+#include "host/RegFile.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -27,7 +27,7 @@ int MostLines(const std::string& bytes) {
     return static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
 }
 
-void CheckError(const fake::RegFileError& error, const std::string& bytes) {
+void CheckError(const host::RegFileError& error, const std::string& bytes) {
     FUZZ_CHECK(error.file == "fuzz.reg", "the error names another file");
     FUZZ_CHECK(error.line >= 1 && error.line <= MostLines(bytes),
                "the error names a line the file does not have");
@@ -45,13 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     // Includes would read whatever files of this machine the input names.
-    fake::RegFileOptions options;
+    host::RegFileOptions options;
     options.followIncludes = false;
     options.defines = {{"FUZZ", "1"}};
     options.warn = [](const std::string& warning) {
         FUZZ_CHECK(warning.rfind("fuzz.reg:", 0) == 0, "a warning names another file");
     };
-    const std::optional<fake::RegFileError> error = fake::LoadRegText(bytes, "fuzz.reg", options);
+    const std::optional<host::RegFileError> error = host::LoadRegText(bytes, "fuzz.reg", options);
     const RegistrySnapshot after = TakeSnapshot(longestName, kWatchedValues);
     if (error) {
         CheckError(*error, bytes);

@@ -7,7 +7,7 @@
 #include "ScanChecks.h"
 
 #include "fake/CallLog.h"
-#include "fake/Memory.h"
+#include "fake/LocalHeap.h"
 #include "fake/Registry.h"
 #include "ports/PortList.h"
 

@@ -2,6 +2,7 @@
 
 #include "BootDrivers.h"
 #include "PortLines.h"
+#include "RegistryExport.h"
 
 #include "host/RegFile.h"
 #include "host/Registry.h"
@@ -34,6 +35,10 @@ const char kHelp[] =
     "  --define NAME[=VALUE], -D NAME[=VALUE]\n"
     "           define NAME, with VALUE or empty, for the IF lines and the $(NAME) of\n"
     "           #include paths in files without a header; repeated for more names\n"
+    "  --export=FILE\n"
+    "           also write the registry the files built (after --define, the includes and\n"
+    "           --boot) to FILE, as a Windows Registry Editor Version 5.00 export in\n"
+    "           UTF-16LE with its byte order mark, which this tool and Wine's reg import read\n"
     "  --help   print this text\n"
     "  --       every argument after it is a file\n"
     "\n"
@@ -59,6 +64,7 @@ struct Options {
     bool help = false;
     bool table = false;
     bool boot = false;
+    std::string exportFile; // empty: none
     std::vector<std::string> files;
     std::vector<std::pair<std::string, std::string>> defines;
 };
@@ -97,6 +103,12 @@ std::optional<Options> Parse(const std::vector<std::string>& arguments, std::ost
             options.table = true;
         } else if (argument == "--boot") {
             options.boot = true;
+        } else if (argument.rfind("--export=", 0) == 0) {
+            options.exportFile = argument.substr(9);
+            if (options.exportFile.empty()) {
+                err << "tavrino-scan: --export needs a FILE\n";
+                return std::nullopt;
+            }
         } else if (argument == "--define" || argument == "-D") {
             defineNext = true;
         } else if (argument.rfind("--define=", 0) == 0 || argument.rfind("-D", 0) == 0) {
@@ -143,6 +155,9 @@ int RunScanCommand(const std::vector<std::string>& arguments, std::ostream& out,
         }
     }
     if (options->boot && !StartBuiltInDrivers(err)) {
+        return kFailed;
+    }
+    if (!options->exportFile.empty() && !ExportRegistry(options->exportFile, err)) {
         return kFailed;
     }
     PortList list;

@@ -39,6 +39,7 @@ const Command kCommands[] = {
     {L"copydata-flood", L"TITLE COUNT MAX_BYTES SEED", 4, 4, driver::CopyDataFlood},
     {L"activate", L"TITLE", 1, 1, driver::Activate},
     {L"wait-foreground", L"TITLE TIMEOUT_MS", 2, 2, driver::WaitForeground},
+    {L"registry-values", L"HKCU\\PATH|HKLM\\PATH", 1, 1, driver::RegistryValues},
 };
 
 int Usage() {

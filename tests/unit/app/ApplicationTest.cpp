@@ -1,6 +1,6 @@
 // The loop registry: which loop pumps which thread.
 #include "app/Application.h"
-#include "fake/Memory.h"
+#include "fake/LocalHeap.h"
 #include "fake/User.h"
 #include "support/CallSequence.h"
 

@@ -1,7 +1,7 @@
 // What the dialog procedure answers the window system for each message: the handler's result
 // itself for twelve messages, TRUE with the result stored in DWL_MSGRESULT for the rest, FALSE
 // when the object did not handle the message.
-#include "Recorders.h"
+#include "support/Recorders.h"
 
 #include "fake/CallLog.h"
 #include "fake/User.h"

@@ -1,6 +1,6 @@
 // How a dialog object comes to know its window: from the window's first message on, and no
 // longer once the window has been destroyed.
-#include "Recorders.h"
+#include "support/Recorders.h"
 
 #include "fake/CallLog.h"
 #include "fake/User.h"

@@ -1,6 +1,6 @@
 // The storage under the loop's lists and the loop registry.
 #include "app/GrowableArray.h"
-#include "fake/Memory.h"
+#include "fake/LocalHeap.h"
 #include "support/CallSequence.h"
 
 #include <vector>

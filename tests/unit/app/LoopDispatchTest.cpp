@@ -1,6 +1,6 @@
 // The loop and the dispatch together: a dialog's command ends the thread's loop with its code.
 #include "LoopScript.h"
-#include "Recorders.h"
+#include "support/Recorders.h"
 
 #include "app/MessageLoop.h"
 #include "fake/CallLog.h"

@@ -1,9 +1,9 @@
 // The loop's steps: idle passes, filters, a failing GetMessageW and the quit code.
 #include "LoopScript.h"
-#include "Recorders.h"
+#include "support/Recorders.h"
 
 #include "app/MessageLoop.h"
-#include "fake/Memory.h"
+#include "fake/LocalHeap.h"
 #include "fake/User.h"
 #include "support/CallSequence.h"
 

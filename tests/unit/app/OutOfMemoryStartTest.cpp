@@ -4,7 +4,7 @@
 
 #include "fake/CallLog.h"
 #include "fake/Kernel.h"
-#include "fake/Memory.h"
+#include "fake/LocalHeap.h"
 #include "fake/Registry.h"
 #include "ports/PortEntry.h"
 

@@ -5,7 +5,7 @@
 #include "app/Application.h"
 #include "app/RunApplication.h"
 #include "fake/CallLog.h"
-#include "fake/Memory.h"
+#include "fake/LocalHeap.h"
 #include "fake/User.h"
 
 namespace {

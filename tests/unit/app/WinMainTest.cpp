@@ -3,7 +3,7 @@
 
 #include "fake/CallLog.h"
 #include "fake/Kernel.h"
-#include "fake/Memory.h"
+#include "fake/LocalHeap.h"
 #include "fake/User.h"
 #include "res/resource.h"
 

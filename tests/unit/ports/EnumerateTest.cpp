@@ -1,12 +1,12 @@
 // The scan over small registries: what it lists, in which order, and the calls it makes.
-#include "PortChecks.h"
-#include "RegText.h"
-#include "SmallDevice.h"
 #include "support/CallSequence.h"
+#include "support/PortChecks.h"
+#include "support/RegText.h"
+#include "support/SmallDevice.h"
 
-#include "fake/Memory.h"
-#include "fake/RegFile.h"
+#include "fake/LocalHeap.h"
 #include "fake/Registry.h"
+#include "host/RegFile.h"
 #include "ports/PortList.h"
 
 #include <fstream>
@@ -238,7 +238,7 @@ TEST_F(EnumerateTest, RealDeviceExportListsItsFiveSerialPorts) {
     if (!std::ifstream(path)) {
         GTEST_SKIP() << "no real device export at " << path;
     }
-    const std::optional<fake::RegFileError> error = fake::LoadRegFile(path);
+    const std::optional<host::RegFileError> error = host::LoadRegFile(path);
     ASSERT_FALSE(error) << error->ToString();
     // The friendly names of the built-in serial drivers sit in a subkey, so only the USB
     // function driver, whose Key starts with a backslash, gives one.

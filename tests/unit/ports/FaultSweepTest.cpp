@@ -1,10 +1,10 @@
 // The scan failing at every point in turn: each allocation, and each call of each registry
 // function. It must never crash or leak, always close what it opened, and list what it could.
-#include "PortChecks.h"
-#include "SmallDevice.h"
 #include "support/CallSequence.h"
+#include "support/PortChecks.h"
+#include "support/SmallDevice.h"
 
-#include "fake/Memory.h"
+#include "fake/LocalHeap.h"
 #include "fake/Registry.h"
 #include "ports/PortList.h"
 

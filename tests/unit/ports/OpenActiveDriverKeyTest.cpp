@@ -1,7 +1,7 @@
 // Opening one active driver instance: the path asked for and the code passed back.
 #include "support/CallSequence.h"
 
-#include "fake/Memory.h"
+#include "fake/LocalHeap.h"
 #include "fake/Registry.h"
 #include "ports/PortList.h"
 

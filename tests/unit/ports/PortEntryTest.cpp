@@ -1,7 +1,7 @@
 // Entries and their texts: own copies, no storage for empty texts, and making them can fail.
 #include "support/CallSequence.h"
 
-#include "fake/Memory.h"
+#include "fake/LocalHeap.h"
 #include "ports/PortEntry.h"
 #include "ports/Text.h"
 

@@ -1,7 +1,7 @@
 // The list's storage: indices, growth, ownership and its two failures.
 #include "support/CallSequence.h"
 
-#include "fake/Memory.h"
+#include "fake/LocalHeap.h"
 #include "ports/PortList.h"
 
 #include <windows.h>

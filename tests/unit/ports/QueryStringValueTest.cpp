@@ -1,9 +1,9 @@
 // Reading one registry value as text: what the text becomes, the calls made, and every way
 // the read can fail leaving the text as it was.
-#include "PortChecks.h"
 #include "support/CallSequence.h"
+#include "support/PortChecks.h"
 
-#include "fake/Memory.h"
+#include "fake/LocalHeap.h"
 #include "fake/Registry.h"
 #include "ports/PortList.h"
 

@@ -1,7 +1,7 @@
 // The export of a real device's registry loads whole and reads back as the device holds it.
-#include "RegistryReading.h"
+#include "support/RegistryReading.h"
 
-#include "fake/RegFile.h"
+#include "host/RegFile.h"
 #include "support/CallSequence.h"
 
 #include <windows.h>
@@ -20,7 +20,7 @@ protected:
         if (!std::filesystem::exists(kDeviceRegistry)) {
             GTEST_SKIP() << "no device registry export at " << kDeviceRegistry;
         }
-        std::optional<fake::RegFileError> error = fake::LoadRegFile(kDeviceRegistry);
+        std::optional<host::RegFileError> error = host::LoadRegFile(kDeviceRegistry);
         ASSERT_FALSE(error) << error->ToString();
     }
 };

@@ -2,9 +2,9 @@
 // with nothing of it loaded (the texts make their key HKEY_LOCAL_MACHINE\New before the fault).
 #pragma once
 
-#include "RegistryReading.h"
+#include "support/RegistryReading.h"
 
-#include "fake/RegFile.h"
+#include "host/RegFile.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ inline void PrintTo(const ErrorCase& c, std::ostream* out) {
 }
 
 inline void ExpectRefused(const ErrorCase& fault, const std::string& fileName) {
-    std::optional<fake::RegFileError> error = fake::LoadRegText(fault.text, fileName);
+    std::optional<host::RegFileError> error = host::LoadRegText(fault.text, fileName);
     ASSERT_TRUE(error);
     EXPECT_EQ(fileName, error->file);
     EXPECT_EQ(fault.line, error->line) << error->ToString();

@@ -1,9 +1,9 @@
 #include "RegFileErrorCase.h"
-#include "RegistryReading.h"
 #include "Utf16Text.h"
+#include "support/RegistryReading.h"
 
-#include "fake/RegFile.h"
 #include "fake/Registry.h"
+#include "host/RegFile.h"
 #include "support/CallSequence.h"
 
 #include <windows.h>
@@ -185,11 +185,11 @@ protected:
 // The limit counts what the line holds, whatever ends it.
 TEST_P(RegFileLineLimit, LineOfExactlyTheLimitLoadsOneMoreIsRefused) {
     const std::size_t limit = 4 * 1024 * 1024;
-    const std::optional<fake::RegFileError> loaded = fake::LoadRegText(WithLineOf(limit), "a.reg");
+    const std::optional<host::RegFileError> loaded = host::LoadRegText(WithLineOf(limit), "a.reg");
     EXPECT_FALSE(loaded) << loaded->ToString();
     EXPECT_NE(nullptr, OpenOrNull(HKEY_LOCAL_MACHINE, u"New"));
     const std::size_t over = limit + (GetParam().utf16 ? 2 : 1);
-    const std::optional<fake::RegFileError> refused = fake::LoadRegText(WithLineOf(over), "b.reg");
+    const std::optional<host::RegFileError> refused = host::LoadRegText(WithLineOf(over), "b.reg");
     ASSERT_TRUE(refused);
     EXPECT_EQ("b.reg:3: line longer than 4 MiB", refused->ToString());
 }
@@ -202,10 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RegFileError, PrintsFileColonLineColonMessage) {
     EXPECT_EQ("dev.reg:12: value before any key",
-              (fake::RegFileError{"dev.reg", 12, "value before any key"}).ToString());
+              (host::RegFileError{"dev.reg", 12, "value before any key"}).ToString());
     EXPECT_EQ(
         "dev.reg: cannot read the file: Is a directory",
-        (fake::RegFileError{"dev.reg", 0, "cannot read the file: Is a directory"}).ToString());
+        (host::RegFileError{"dev.reg", 0, "cannot read the file: Is a directory"}).ToString());
 }
 
 class RegFileLoading : public StandInTest {};
@@ -213,7 +213,7 @@ class RegFileLoading : public StandInTest {};
 TEST_F(RegFileLoading, FileWithAFaultNamesItsPathAndLoadsNothing) {
     const std::string path =
         TAVRINO_SOURCE_DIR "/tests/unit/registry/fixtures/unterminated-string.reg";
-    std::optional<fake::RegFileError> error = fake::LoadRegFile(path);
+    std::optional<host::RegFileError> error = host::LoadRegFile(path);
     ASSERT_TRUE(error);
     EXPECT_EQ(path + ":7: string without its closing quote", error->ToString());
     EXPECT_EQ(NULL, OpenOrNull(HKEY_LOCAL_MACHINE, u"Drivers"));
@@ -256,7 +256,7 @@ TEST_P(UnreadableFile, SaysWhyAndLoadsNothing) {
         GTEST_SKIP() << "permissions do not stop root from reading a file";
     }
     const std::string path = Make(GetParam().what);
-    std::optional<fake::RegFileError> error = fake::LoadRegFile(path);
+    std::optional<host::RegFileError> error = host::LoadRegFile(path);
     ASSERT_TRUE(error);
     EXPECT_EQ(path + ": cannot read the file: " + GetParam().reason, error->ToString());
 }

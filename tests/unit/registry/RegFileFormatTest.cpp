@@ -1,9 +1,9 @@
-#include "RegistryReading.h"
 #include "Utf16Text.h"
+#include "support/RegistryReading.h"
 
-#include "fake/RegFile.h"
 #include "fake/Registry.h"
-#include "fake/Utf.h"
+#include "host/RegFile.h"
+#include "host/Utf.h"
 #include "support/CallSequence.h"
 
 #include <windows.h>
@@ -17,7 +17,7 @@ class RegFileFormat : public StandInTest {
 protected:
     // Loads the text and fails the test on an error.
     void Load(const std::string& bytes) {
-        std::optional<fake::RegFileError> error = fake::LoadRegText(bytes, "test.reg");
+        std::optional<host::RegFileError> error = host::LoadRegText(bytes, "test.reg");
         ASSERT_FALSE(error) << error->ToString();
     }
     std::optional<ValueRead> Value(const WCHAR* path, const WCHAR* name) {
@@ -200,7 +200,7 @@ TEST_F(RegFileFormat, KeyAt512LevelsLoads) {
         path += "\\L" + std::to_string(level);
     }
     Load(kHeader4 + "[HKEY_LOCAL_MACHINE" + path + "]\n\"S\"=\"deepest\"\n");
-    HKEY key = OpenOrNull(HKEY_LOCAL_MACHINE, fake::FromUtf8(path).c_str());
+    HKEY key = OpenOrNull(HKEY_LOCAL_MACHINE, host::FromUtf8(path).c_str());
     ASSERT_NE(nullptr, key);
     EXPECT_EQ(u"deepest", ReadString(key, u"S"));
     RegCloseKey(key);
@@ -208,7 +208,7 @@ TEST_F(RegFileFormat, KeyAt512LevelsLoads) {
 
 TEST_F(RegFileFormat, LoadsFromAFile) {
     const std::string path = TAVRINO_SOURCE_DIR "/tests/unit/registry/fixtures/utf16-ports.reg";
-    std::optional<fake::RegFileError> error = fake::LoadRegFile(path);
+    std::optional<host::RegFileError> error = host::LoadRegFile(path);
     ASSERT_FALSE(error) << error->ToString();
     EXPECT_EQ(u"COM1:", ReadString(HKEY_LOCAL_MACHINE, u"Drivers\\Active\\01", u"Name"));
     EXPECT_EQ(u"Bluetooth \u00FC\u20AC",

@@ -1,10 +1,10 @@
 // #include in the device tools' files: the file it names is read in place, by its own header
 // or none; one that cannot be opened is a warning, and a fault in one loads nothing at all.
-#include "RegistryReading.h"
 #include "Utf16Text.h"
+#include "support/RegistryReading.h"
 
-#include "fake/RegFile.h"
 #include "fake/Registry.h"
+#include "host/RegFile.h"
 #include "support/CallSequence.h"
 #include "support/TempFolder.h"
 
@@ -26,11 +26,11 @@ protected:
         StandInTest::TearDown();
     }
     // Loads the file with the defines; the warnings go to warnings_.
-    std::optional<fake::RegFileError> Load(const std::string& path) {
-        fake::RegFileOptions options;
+    std::optional<host::RegFileError> Load(const std::string& path) {
+        host::RegFileOptions options;
         options.defines = defines_;
         options.warn = [this](const std::string& warning) { warnings_.push_back(warning); };
-        return fake::LoadRegFile(path, options);
+        return host::LoadRegFile(path, options);
     }
     // The string value of HKLM\K, or "(none)".
     std::u16string Read(const WCHAR* name, const WCHAR* key = u"K") {
@@ -171,7 +171,7 @@ TEST_F(RegFileInclude, IncludeThatCannotBeOpenedIsAWarningAndTheRestLoads) {
                                                             "#include \"$(NOT_DEFINED)\\x.reg\"\r\n"
                                                             "#include \"folder\"\r\n"
                                                             "\"C\"=\"c\"\r\n");
-    const std::optional<fake::RegFileError> error = Load(top);
+    const std::optional<host::RegFileError> error = Load(top);
     ASSERT_FALSE(error) << error->ToString();
     EXPECT_EQ(u"a", Read(u"A"));
     EXPECT_EQ(u"b", Read(u"B"));
@@ -194,7 +194,7 @@ TEST_F(RegFileInclude, EmptyIncludedFileIsAWarningAndAnEmptyIncludedExportAnErro
     EXPECT_EQ(std::vector<std::string>{empty + ": warning: nothing loaded: the file is empty"},
               warnings_);
     folder_.Write("empty.reg", "REGEDIT4\r\n\r\n");
-    const std::optional<fake::RegFileError> error = Load(top);
+    const std::optional<host::RegFileError> error = Load(top);
     ASSERT_TRUE(error);
     EXPECT_EQ(empty + ": the export is empty: nothing after its header", error->ToString());
 }
@@ -209,11 +209,11 @@ TEST_F(RegFileInclude, FilesIncludedOverAndOverEndAtTheBoundWithTheirFileAndLine
                       i + 1 < files ? "#include \"" + next + "\"\r\n#include \"" + next + "\"\r\n"
                                     : kKey + "\"A\"=\"a\"\r\n");
     }
-    const std::optional<fake::RegFileError> error = Load(folder_.Path("f0.reg"));
+    const std::optional<host::RegFileError> error = Load(folder_.Path("f0.reg"));
     ASSERT_TRUE(error);
     EXPECT_EQ(folder_.Path(), std::filesystem::path(error->file).parent_path().string());
     EXPECT_TRUE(error->line == 1 || error->line == 2) << error->ToString();
-    EXPECT_EQ("includes read more than " + std::to_string(fake::kMostIncludesRead) +
+    EXPECT_EQ("includes read more than " + std::to_string(host::kMostIncludesRead) +
                   " files in all (files included over and over?)",
               error->message);
     EXPECT_EQ(NULL, OpenOrNull(HKEY_LOCAL_MACHINE, u"K"));
@@ -232,10 +232,10 @@ TEST_F(RegFileInclude, IncludesReadingMoreThanTheBoundInBytesEndThere) {
     for (int i = 0; i < 5; ++i) {
         top += "#include \"big.reg\"\r\n";
     }
-    const std::optional<fake::RegFileError> error = Load(folder_.Write("top.reg", top));
+    const std::optional<host::RegFileError> error = Load(folder_.Write("top.reg", top));
     ASSERT_TRUE(error);
     EXPECT_EQ(folder_.Path("top.reg") + ":6: includes read more than " +
-                  std::to_string(fake::kMostIncludedBytes >> 20) +
+                  std::to_string(host::kMostIncludedBytes >> 20) +
                   " MiB in all (files included over and over?)",
               error->ToString());
 }
@@ -247,9 +247,9 @@ TEST_F(RegFileInclude, TextsInMemoryIncludeEachOtherAndNothingElse) {
          kKey + "#include \"Sub\\PART.reg\"\r\n#include \"" + onDisk + "\"\r\n\"C\"=\"c\"\r\n"},
         {"image/sub/part.reg", "\"B\"=\"b\"\r\n#include \"again.reg\"\r\n"},
         {"image/sub/again.reg", "\"A\"=\"a\"\r\n"}};
-    fake::RegFileOptions options;
+    host::RegFileOptions options;
     options.warn = [this](const std::string& warning) { warnings_.push_back(warning); };
-    const std::optional<fake::RegFileError> error = fake::LoadRegTexts(files, options);
+    const std::optional<host::RegFileError> error = host::LoadRegTexts(files, options);
     ASSERT_FALSE(error) << error->ToString();
     EXPECT_EQ(u"a", Read(u"A"));
     EXPECT_EQ(u"b", Read(u"B"));
@@ -264,7 +264,7 @@ TEST_F(RegFileInclude, TextInMemoryThatIncludesItselfIsACycle) {
     const std::vector<std::pair<std::string, std::string>> files = {
         {"top.reg", kKey + "#include \"Other.reg\"\r\n"},
         {"other.reg", "#include \"TOP.REG\"\r\n"}};
-    const std::optional<fake::RegFileError> error = fake::LoadRegTexts(files);
+    const std::optional<host::RegFileError> error = host::LoadRegTexts(files);
     ASSERT_TRUE(error);
     EXPECT_EQ("other.reg:1: include cycle: top.reg -> other.reg -> top.reg", error->ToString());
     EXPECT_EQ(NULL, OpenOrNull(HKEY_LOCAL_MACHINE, u"K"));
@@ -279,7 +279,7 @@ TEST_F(RegFileInclude, IncludeInABranchNotTakenIsNotOpened) {
     EXPECT_EQ(u"a", Read(u"A"));
     EXPECT_TRUE(warnings_.empty());
     defines_ = {{"BSP_EXTRAS", ""}};
-    const std::optional<fake::RegFileError> error = Load(top);
+    const std::optional<host::RegFileError> error = Load(top);
     ASSERT_TRUE(error);
     EXPECT_EQ(folder_.Path("bad.reg") + ":1: not a key, a value or a comment", error->ToString());
 }
@@ -305,7 +305,7 @@ TEST_P(RegFileIncludeFault, NamesTheIncludedFileAndItsLineAndLoadsNothing) {
                                         "#include \"sub\\outer.reg\"\r\n");
     folder_.Write("sub/outer.reg", "[HKEY_LOCAL_MACHINE\\Outer]\r\n#include \"inner.reg\"\r\n");
     const std::string inner = folder_.Write("sub/inner.reg", GetParam().included);
-    const std::optional<fake::RegFileError> error = Load(top);
+    const std::optional<host::RegFileError> error = Load(top);
     ASSERT_TRUE(error);
     // A fault of the whole file (line 0) is told without a line.
     const int line = GetParam().line;
@@ -345,7 +345,7 @@ TEST_F(RegFileInclude, IncludeCycleIsAnErrorAtTheLineThatClosesIt) {
     folder_.Write("other.reg", "#include \"top.reg\"\r\n");
     for (const auto& [line, message] : cases) {
         folder_.Write("top.reg", kKey + line + "\r\n\"A\"=\"a\"\r\n");
-        const std::optional<fake::RegFileError> error = Load(top);
+        const std::optional<host::RegFileError> error = Load(top);
         ASSERT_TRUE(error) << line;
         EXPECT_EQ(message, error->ToString());
         EXPECT_EQ(NULL, OpenOrNull(HKEY_LOCAL_MACHINE, u"K"));
@@ -363,14 +363,14 @@ std::string Chain(const TempFolder& folder, int last) {
 }
 
 TEST_F(RegFileInclude, IncludesNestThirtyTwoDeep) {
-    const std::optional<fake::RegFileError> error = Load(Chain(folder_, fake::kMostIncludeDepth));
+    const std::optional<host::RegFileError> error = Load(Chain(folder_, host::kMostIncludeDepth));
     ASSERT_FALSE(error) << error->ToString();
     EXPECT_EQ(u"x", Read(u"Deepest"));
 }
 
 TEST_F(RegFileInclude, IncludesNestedDeeperAreAnError) {
-    const std::optional<fake::RegFileError> error =
-        Load(Chain(folder_, fake::kMostIncludeDepth + 1));
+    const std::optional<host::RegFileError> error =
+        Load(Chain(folder_, host::kMostIncludeDepth + 1));
     ASSERT_TRUE(error);
     EXPECT_EQ(folder_.Path("f32.reg") + ":1: includes nested deeper than 32 files",
               error->ToString());
@@ -380,14 +380,14 @@ TEST_F(RegFileInclude, IncludesNestedDeeperAreAnError) {
 TEST_F(RegFileInclude, TextFromMemoryIncludesFromTheFolderOfItsName) {
     folder_.Write("part.reg", "\"V\"=\"part\"\r\n");
     const std::string text = kKey + "#include \"part.reg\"\r\n";
-    ASSERT_FALSE(fake::LoadRegText(text, folder_.Path("text.reg")));
+    ASSERT_FALSE(host::LoadRegText(text, folder_.Path("text.reg")));
     EXPECT_EQ(u"part", Read(u"V"));
 
     fake::Reset();
-    fake::RegFileOptions options;
+    host::RegFileOptions options;
     options.followIncludes = false;
     options.warn = [this](const std::string& warning) { warnings_.push_back(warning); };
-    ASSERT_FALSE(fake::LoadRegText(text, folder_.Path("text.reg"), options));
+    ASSERT_FALSE(host::LoadRegText(text, folder_.Path("text.reg"), options));
     EXPECT_EQ(u"(none)", Read(u"V"));
     EXPECT_EQ(std::vector<std::string>{folder_.Path("text.reg") +
                                        ":2: warning: \"part.reg\" not included"},

@@ -1,8 +1,8 @@
 // A load that runs out of memory ends with an error of the file, not with the program: this
 // program's allocations can be made to fail from a size on.
-#include "RegistryReading.h"
+#include "support/RegistryReading.h"
 
-#include "fake/RegFile.h"
+#include "host/RegFile.h"
 #include "support/CallSequence.h"
 
 #include <cstdlib>
@@ -48,7 +48,7 @@ TEST_F(RegFileOutOfMemory, LoadWithoutMemoryForItsValueIsAnErrorOfTheFile) {
     }
     text += "\r\n";
     failFrom = 32 * 1024;
-    const std::optional<fake::RegFileError> error = fake::LoadRegText(text, "big.reg");
+    const std::optional<host::RegFileError> error = host::LoadRegText(text, "big.reg");
     failFrom = 0;
     ASSERT_TRUE(error);
     EXPECT_EQ("big.reg: out of memory while loading the file", error->ToString());

@@ -1,8 +1,8 @@
 // How the reader reads a file: the header on the first bytes, then a buffer at a time, so a
 // file that is no export is refused at once and a large one takes no memory of its own.
-#include "RegistryReading.h"
+#include "support/RegistryReading.h"
 
-#include "fake/RegFile.h"
+#include "host/RegFile.h"
 #include "support/CallSequence.h"
 
 #include <windows.h>
@@ -58,7 +58,7 @@ TEST_F(RegFileReading, FileThatIsNoExportIsRefusedOnItsFirstBytes) {
     const std::string path = FileOf("zeros.reg", "");
     std::filesystem::resize_file(path, 64 * kMiB);
     const std::size_t before = BytesReadSoFar();
-    std::optional<fake::RegFileError> error = fake::LoadRegFile(path);
+    std::optional<host::RegFileError> error = host::LoadRegFile(path);
     const std::size_t read = BytesReadSoFar() - before;
     ASSERT_TRUE(error);
     EXPECT_EQ(path + ": not a registry file: a zero byte in line 1 (binary data, or UTF-16 "
@@ -73,7 +73,7 @@ TEST_F(RegFileReading, LargeFileOfCarriageReturnsAloneIsToldSoOnItsHeader) {
         body += "[HKEY_LOCAL_MACHINE\\Drivers\\Active\\01]\r\"Name\"=\"COM1:\"\r\r";
     }
     const std::string path = FileOf("mac.reg", "REGEDIT4\r\r" + body);
-    std::optional<fake::RegFileError> error = fake::LoadRegFile(path);
+    std::optional<host::RegFileError> error = host::LoadRegFile(path);
     ASSERT_TRUE(error);
     EXPECT_EQ(path + ":1: a carriage return (CR) without a line feed: lines must end with CRLF "
                      "or LF",
@@ -95,7 +95,7 @@ TEST_F(RegFileReading, LargeFileLoadsInMemoryOfTheRegistryItBuilds) {
     std::string().swap(text);
     ResetPeakMemory();
     const std::size_t before = ProcFigure("/proc/self/status", "VmRSS:");
-    std::optional<fake::RegFileError> error = fake::LoadRegFile(path);
+    std::optional<host::RegFileError> error = host::LoadRegFile(path);
     const std::size_t peak = ProcFigure("/proc/self/status", "VmHWM:");
     ASSERT_FALSE(error) << error->ToString();
     EXPECT_EQ(u"COM1:", ReadString(HKEY_LOCAL_MACHINE, u"Drivers\\Active\\01", u"Name"));

@@ -6,10 +6,10 @@
 #include "FreshProcess.h"
 
 #include "app/ProgramModule.h"
-#include "app/Recorders.h"
 #include "fake/CallLog.h"
 #include "fake/Gdi.h"
 #include "fake/User.h"
+#include "support/Recorders.h"
 #include "ui/AboutDialog.h"
 #include "ui/ScreenResolution.h"
 

@@ -3,7 +3,7 @@
 #include "fake/CallLog.h"
 #include "fake/Shell.h"
 #include "fake/User.h"
-#include "fake/Utf.h"
+#include "host/Utf.h"
 
 #include <aygshell.h>
 #include <sipapi.h>
@@ -55,7 +55,7 @@ std::string FreshActivateInfo() {
 
 Calls TitleStripPainted(const std::string& caption, int height) {
     const std::string h = fake::Dec(height);
-    const std::string length = fake::Dec(static_cast<int>(fake::FromUtf8(caption).size()));
+    const std::string length = fake::Dec(static_cast<int>(host::FromUtf8(caption).size()));
     return {
         "BeginPaint(hwnd#1)",
         "GetStockObject(13)",

@@ -1,9 +1,9 @@
 #include "DialogDriver.h"
 
-#include "app/Recorders.h"
 #include "fake/CallLog.h"
 #include "fake/Handles.h"
 #include "fake/User.h"
+#include "support/Recorders.h"
 
 HWND DialogWindow() {
     return fake::Window(1);

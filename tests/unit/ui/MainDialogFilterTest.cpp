@@ -3,9 +3,9 @@
 #include "DialogDriver.h"
 #include "ThreadLoop.h"
 
-#include "app/Recorders.h"
 #include "fake/User.h"
-#include "ports/RegText.h"
+#include "support/Recorders.h"
+#include "support/RegText.h"
 #include "ui/MainDialog.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include "ThreadLoop.h"
 
 #include "app/ProgramModule.h"
-#include "app/Recorders.h"
-#include "fake/Memory.h"
+#include "fake/LocalHeap.h"
 #include "fake/Shell.h"
 #include "fake/User.h"
-#include "ports/PortChecks.h"
-#include "ports/SmallDevice.h"
+#include "support/PortChecks.h"
+#include "support/Recorders.h"
+#include "support/SmallDevice.h"
 #include "ui/MainDialog.h"
 
 #include <aygshell.h>

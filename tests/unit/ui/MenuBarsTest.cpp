@@ -2,11 +2,11 @@
 // shell left in it, none when it could not make the bar.
 #include "ui/MenuBars.h"
 #include "app/ProgramModule.h"
-#include "app/Recorders.h"
 #include "fake/CallLog.h"
 #include "fake/Shell.h"
 #include "fake/User.h"
 #include "support/CallSequence.h"
+#include "support/Recorders.h"
 
 #include <aygshell.h>
 

@@ -5,9 +5,9 @@
 #include "FreshProcess.h"
 
 #include "app/ProgramModule.h"
-#include "app/Recorders.h"
 #include "fake/CallLog.h"
 #include "fake/User.h"
+#include "support/Recorders.h"
 #include "ui/MainDialog.h"
 
 namespace {

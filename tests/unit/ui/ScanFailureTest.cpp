@@ -3,11 +3,11 @@
 #include "DialogDriver.h"
 #include "ThreadLoop.h"
 
-#include "app/Recorders.h"
 #include "fake/Kernel.h"
-#include "fake/Memory.h"
-#include "ports/PortChecks.h"
-#include "ports/SmallDevice.h"
+#include "fake/LocalHeap.h"
+#include "support/PortChecks.h"
+#include "support/Recorders.h"
+#include "support/SmallDevice.h"
 #include "ui/MainDialog.h"
 
 #include <algorithm>

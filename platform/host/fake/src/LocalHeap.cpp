@@ -1,5 +1,5 @@
 // LocalAlloc and LocalFree: real heap memory, logged, and failing when a test says so.
-#include "fake/Memory.h"
+#include "fake/LocalHeap.h"
 #include "fake/CallLog.h"
 
 #include <windows.h>

@@ -1,9 +1,9 @@
 // tavrino-scan --boot: the ports a registry gives once the built-in drivers have started.
-#include "RegText.h"
 #include "support/CallSequence.h"
+#include "support/RegText.h"
 #include "support/TempFolder.h"
 
-#include "registry/RegistryReading.h"
+#include "support/RegistryReading.h"
 
 #include "BootDrivers.h"
 #include "PortLines.h"

@@ -1,7 +1,5 @@
 #include "RegistryState.h"
 
-#include "host/Registry.h"
-
 namespace host::registry {
 namespace {
 
@@ -34,16 +32,3 @@ Key* ResolveKey(HKEY key) {
 }
 
 } // namespace host::registry
-
-namespace host {
-
-void ClearRegistry() {
-    registry::State& state = registry::TheState();
-    state.handles.Clear();
-    for (std::unique_ptr<registry::Key>& root : state.roots) {
-        root = std::make_unique<registry::Key>(u"");
-    }
-    registry::entriesVisited = 0;
-}
-
-} // namespace host

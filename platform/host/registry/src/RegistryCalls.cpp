@@ -1,4 +1,4 @@
-#include "RegistryCalls.h"
+#include "host/RegistryCalls.h"
 
 #include "RegistryState.h"
 

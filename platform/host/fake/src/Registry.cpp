@@ -1,39 +1,10 @@
 // What tests put into the host's registry and learn from it.
-#include "RecordedRegistry.h"
-#include "RegistryPath.h"
-#include "RegistryState.h"
+#include "RegistryRecord.h"
 
 #include "fake/Registry.h"
-
-#include <stdexcept>
-
-using namespace host::registry;
+#include "host/Registry.h"
 
 namespace {
-
-Key& Root(HKEY root) {
-    Key* key = RootKey(root);
-    if (!key) {
-        throw std::invalid_argument("not a registry root");
-    }
-    return *key;
-}
-
-std::u16string_view Checked(const std::u16string& path) {
-    PathNames names(path);
-    if (!names.Valid()) {
-        throw std::invalid_argument("registry path with an empty component");
-    }
-    if (names.Count() > kMostKeyDepth) {
-        throw std::invalid_argument("registry path deeper than 512 levels");
-    }
-    return path;
-}
-
-Key& Create(HKEY root, const std::u16string& path) {
-    Key& from = Root(root);
-    return *MakeKey(from, Checked(path));
-}
 
 std::vector<BYTE> LittleEndian(const std::u16string& units) {
     std::vector<BYTE> bytes;
@@ -50,7 +21,7 @@ namespace fake {
 
 void SetValue(HKEY root, const std::u16string& path, const std::u16string& name, DWORD type,
               const std::vector<BYTE>& bytes) {
-    Create(root, path).SetValue(name, type, bytes.data(), bytes.size());
+    host::SetValueAt(root, path, name, type, bytes.data(), bytes.size());
 }
 
 void SetString(HKEY root, const std::u16string& path, const std::u16string& name,
@@ -66,24 +37,20 @@ void SetDword(HKEY root, const std::u16string& path, const std::u16string& name,
 }
 
 void CreateKey(HKEY root, const std::u16string& path) {
-    Create(root, path);
+    host::CreateKeyAt(root, path);
 }
 
 void DeleteKey(HKEY root, const std::u16string& path) {
-    Key& from = Root(root);
-    host::registry::DeleteKey(from, Checked(path));
+    host::DeleteKeyAt(root, path);
 }
 
 void DeleteValue(HKEY root, const std::u16string& path, const std::u16string& name) {
-    Key& from = Root(root);
-    if (Key* key = FindKey(from, Checked(path))) {
-        key->DeleteValue(name);
-    }
+    host::DeleteValueAt(root, path, name);
 }
 
 void ResizeValueAfterSizeQuery(HKEY root, const std::u16string& path, const std::u16string& name,
                                const std::vector<BYTE>& newBytes) {
-    Create(root, path);
+    host::CreateKeyAt(root, path);
     registry::TheRecord().resizes.push_back(registry::PendingResize{root, path, name, newBytes});
 }
 
@@ -106,7 +73,7 @@ int KeysClosed() {
 }
 
 std::uint64_t EntriesVisited() {
-    return entriesVisited;
+    return host::EntriesVisited();
 }
 
 } // namespace fake

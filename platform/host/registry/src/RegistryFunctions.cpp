@@ -1,5 +1,5 @@
 // The registry functions of a host tool: straight onto the host's registry, recording nothing.
-#include "RegistryCalls.h"
+#include "host/RegistryCalls.h"
 
 #include <windows.h>
 

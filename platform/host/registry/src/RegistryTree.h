@@ -62,6 +62,9 @@ public:
     Value* FindValue(std::u16string_view name) { return values_.Find(name); }
     void SetValue(std::u16string_view name, DWORD type, const BYTE* data, std::size_t size);
     void DeleteValue(std::u16string_view name) { values_.Take(name); }
+    std::size_t ValueCount() const { return values_.Size(); }
+    // The values in the order they are kept: as set, a deleted one's place taken by the last.
+    const Value& ValueAt(std::size_t position) const { return values_.At(position); }
 
     // Set on a key taken out of the tree while a handle may still hold it.
     bool Deleted() const { return deleted_; }

@@ -1,12 +1,10 @@
 // The registry functions of the tests: each call is logged with its arguments and can be
 // scripted; the ones that are not scripted are answered by the host's registry.
-#include "RecordedRegistry.h"
-
-#include "RegistryCalls.h"
-#include "RegistryState.h"
+#include "RegistryRecord.h"
 
 #include "fake/CallLog.h"
 #include "host/Registry.h"
+#include "host/RegistryCalls.h"
 #include "host/Utf.h"
 
 #include <windows.h>
@@ -57,14 +55,12 @@ std::string HandlePath(HKEY parent, LPCWSTR subKey) {
 }
 
 void ApplyPendingResize(HKEY key, LPCWSTR valueName) {
-    using namespace host::registry;
     const std::u16string_view name = valueName ? valueName : u"";
     std::vector<PendingResize>& resizes = TheRecord().resizes;
     for (auto resize = resizes.begin(); resize != resizes.end(); ++resize) {
-        Key* target = FindKey(*RootKey(resize->root), resize->path);
-        Value* value = target ? target->FindValue(name) : nullptr;
-        if (target == ResolveKey(key) && value && SameName(resize->name, name)) {
-            value->Replace(value->Type(), resize->bytes.data(), resize->bytes.size());
+        if (host::SameValue(key, name, resize->root, resize->path, resize->name)) {
+            host::ReplaceValueData(resize->root, resize->path, resize->name, resize->bytes.data(),
+                                   resize->bytes.size());
             resizes.erase(resize);
             return;
         }
@@ -81,7 +77,7 @@ Record& TheRecord() {
 }
 
 bool StillOpen(const OpenedKey& key) {
-    return host::registry::TheState().handles.Find(key.handle) != nullptr;
+    return host::IsOpenHandle(key.handle);
 }
 
 } // namespace fake::registry

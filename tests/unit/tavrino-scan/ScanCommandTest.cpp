@@ -5,9 +5,9 @@
 #include "ScanCommand.h"
 #include "ScanRun.h"
 #include "TableOrder.h"
-#include "fake/RegFile.h"
 #include "fake/Registry.h"
-#include "fake/Utf.h"
+#include "host/RegFile.h"
+#include "host/Utf.h"
 
 #include <filesystem>
 #include <fstream>
@@ -74,9 +74,9 @@ TEST(TableOrderTest, PunctuationBeforeDigitsBeforeLettersAndCaseIgnored) {
         {u"COM-1:", u"COM10:"},   {u"COM'2", u"COM3"}};
     for (const auto& [lower, higher] : ascending) {
         EXPECT_TRUE(scan::ComesBeforeInTable(lower.c_str(), higher.c_str()))
-            << fake::ToUtf8(lower) << " < " << fake::ToUtf8(higher);
+            << host::ToUtf8(lower) << " < " << host::ToUtf8(higher);
         EXPECT_FALSE(scan::ComesBeforeInTable(higher.c_str(), lower.c_str()))
-            << fake::ToUtf8(higher) << " < " << fake::ToUtf8(lower);
+            << host::ToUtf8(higher) << " < " << host::ToUtf8(lower);
     }
     EXPECT_FALSE(scan::ComesBeforeInTable(u"COM1:", u"com1:"));
     EXPECT_FALSE(scan::ComesBeforeInTable(u"com1:", u"COM1:"));
@@ -116,7 +116,7 @@ TEST_F(ScanCommandTest, FileThatCannotBeLoadedEndsWithTheReadersMessageAndNoOutp
     const std::string bad = File("bad.reg", "[HKEY_LOCAL_MACHINE\\Drivers\r\n\"Name\"=\"x\"\r\n");
     const std::string missing = (std::filesystem::path(testing::TempDir()) / "absent.reg").string();
     for (const std::string& failing : {bad, missing}) {
-        const std::optional<fake::RegFileError> error = fake::LoadRegFile(failing);
+        const std::optional<host::RegFileError> error = host::LoadRegFile(failing);
         ASSERT_TRUE(error) << failing;
         const ScanRun run = Scan({good, failing});
         EXPECT_EQ(run.status, 1);

@@ -1,0 +1,169 @@
+// tavrino-scan --export: the registry the files built, written so that the tool reads it back
+// to the same keys and values and lists the same ports.
+#include "support/CallSequence.h"
+#include "support/TempFolder.h"
+
+#include "ScanRun.h"
+#include "host/RegistryWalk.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kFixtures = std::string(TAVRINO_SOURCE_DIR) + "/tests/fixtures";
+const std::string kAllTypes = kFixtures + "/all-value-types.reg";
+const std::string kDeviceRegistry = TAVRINO_SHARED_FIXTURES "/device-registry.reg";
+
+// Every key and value as text: path, then name, type and bytes in hex, one per line.
+class RegistryDump : public host::RegistryVisitor {
+public:
+    void Key(std::u16string_view path, std::size_t, std::size_t) override {
+        text_ += '[' + Narrow(path) + "]\n";
+    }
+    void Value(const host::WalkedValue& value) override {
+        text_ += Narrow(value.name) + '=' + std::to_string(value.type) + ':';
+        for (DWORD i = 0; i < value.size; ++i) {
+            char byte[4];
+            std::snprintf(byte, sizeof byte, "%02x", value.data[i]);
+            text_ += byte;
+        }
+        text_ += '\n';
+    }
+    const std::string& text() const { return text_; }
+
+private:
+    // Units as numbers above ASCII, so that any name compares exactly.
+    static std::string Narrow(std::u16string_view text) {
+        std::string narrow;
+        for (char16_t unit : text) {
+            narrow += unit < 0x80 ? std::string(1, static_cast<char>(unit))
+                                  : "\\u" + std::to_string(unit);
+        }
+        return narrow;
+    }
+
+    std::string text_;
+};
+
+std::string DumpRegistry() {
+    RegistryDump dump;
+    host::WalkRegistry(dump);
+    return dump.text();
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+class ScanExport : public StandInTest {
+protected:
+    // Runs the scan with --export, then the scan on the export alone: both list the same ports
+    // from the same registry.
+    void ExpectRoundTrip(std::vector<std::string> arguments) {
+        const std::string exported = folder_.Path("export.reg");
+        arguments.insert(arguments.begin(), "--export=" + exported);
+        const ScanRun built = Scan(arguments);
+        ASSERT_EQ(built.status, 0) << built.err;
+        const std::string registry = DumpRegistry();
+        const ScanRun reread = Scan({exported});
+        EXPECT_EQ(reread.status, 0) << reread.err;
+        EXPECT_EQ(reread.err, "");
+        EXPECT_EQ(reread.out, built.out);
+        EXPECT_EQ(DumpRegistry(), registry);
+        EXPECT_EQ(ReadBytes(exported).substr(0, 2), "\xFF\xFE");
+    }
+
+    TempFolder folder_;
+};
+
+struct RoundTripCase {
+    const char* name;
+    std::vector<std::string> arguments;
+};
+
+class ScanExportRoundTrip : public ScanExport, public testing::WithParamInterface<RoundTripCase> {};
+
+TEST_P(ScanExportRoundTrip, TheExportReadsBackToTheSameRegistryAndPorts) {
+    ExpectRoundTrip(GetParam().arguments);
+}
+
+const std::string kImage = kFixtures + "/device-image";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ScanExportRoundTrip,
+    testing::Values(
+        RoundTripCase{"AllValueTypes", {kAllTypes}},
+        RoundTripCase{"SampleDevice", {kFixtures + "/sample-device.reg"}},
+        // What IF left out stays out, the includes are in, and so are the Active keys of the boot.
+        RoundTripCase{"DeviceImageBooted",
+                      {"--boot", "--define", "BOARD_ROOT=" + kImage, "-D", "BSP_SERIAL2", "-D",
+                       "BSP_IRDA=sir", kImage + "/platform.reg"}},
+        RoundTripCase{"TwoFilesInOrder",
+                      {kFixtures + "/sample-device.reg", kFixtures + "/no-active-drivers.reg"}}),
+    [](const testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ScanExport, TheRealDeviceExportReadsBackToTheSameRegistryAndPorts) {
+    if (!std::filesystem::exists(kDeviceRegistry)) {
+        GTEST_SKIP() << "no device registry export at " << kDeviceRegistry;
+    }
+    ExpectRoundTrip({kDeviceRegistry});
+    ExpectRoundTrip({"--boot", kDeviceRegistry, kFixtures + "/no-active-drivers.reg"});
+}
+
+// The very file that the end-to-end case has Wine's reg import read.
+TEST_F(ScanExport, WritesTheExportThatWineImports) {
+    const std::string exported = folder_.Path("types.reg");
+    ASSERT_EQ(Scan({"--export=" + exported, kAllTypes}).status, 0);
+    EXPECT_EQ(ReadBytes(exported), ReadBytes(std::string(TAVRINO_SOURCE_DIR) +
+                                             "/tests/e2e/fixtures/all-value-types-export.reg"));
+}
+
+// A key as deep as the reader takes, holding a text too long for a string line: its value
+// lines stay within 80 characters, and it reads back whole.
+TEST_F(ScanExport, DeepKeysAndLongValuesReadBack) {
+    std::string path = "HKEY_LOCAL_MACHINE";
+    for (int level = 0; level < 512; ++level) {
+        path += "\\k";
+    }
+    const std::string text(1 << 19, 'x');
+    ExpectRoundTrip({folder_.Write("deep.reg", "REGEDIT4\r\n\r\n[" + path + "]\r\n\"long\"=\"" +
+                                                   text + "\"\r\n")});
+    const std::string exported = ReadBytes(folder_.Path("export.reg"));
+    const std::string lineEnd("\r\0\n\0", 4);
+    std::size_t valueLines = 0;
+    for (std::size_t begin = 2, end; begin < exported.size(); begin = end + lineEnd.size()) {
+        end = exported.find(lineEnd, begin);
+        ASSERT_NE(end, std::string::npos) << "no CRLF at the end";
+        if (end > begin && exported[begin] != '[') {
+            ++valueLines;
+            ASSERT_LE((end - begin) / 2, 80u) << "line " << valueLines << " of the value";
+        }
+    }
+    EXPECT_GT(valueLines, text.size() * 2 * 3 / 80);
+}
+
+TEST_F(ScanExport, AFileThatCannotBeWrittenFailsTheRun) {
+    const std::string exported = folder_.Path("no-such-folder/export.reg");
+    const ScanRun run = Scan({"--export=" + exported, kAllTypes});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "tavrino-scan: --export: cannot write " + exported + ": No such file or directory\n");
+}
+
+TEST_F(ScanExport, NeedsAFileName) {
+    const ScanRun run = Scan({"--export=", kAllTypes});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "tavrino-scan: --export needs a FILE\nTry 'tavrino-scan --help'.\n");
+}
+
+} // namespace

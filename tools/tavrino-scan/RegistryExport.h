@@ -1,0 +1,18 @@
+// tavrino-scan --export: the registry the files built, as a file that both this tool and
+// Wine's `reg import` read back to the same keys and values.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+namespace scan {
+
+// Writes every key and value of the host's registry to the file as a "Windows Registry Editor
+// Version 5.00" export in UTF-16LE with its byte order mark, CRLF line ends. A REG_SZ whose
+// data is a plain text with one terminating null is written as a string and a REG_DWORD of
+// four bytes as dword:; every other value as hex(TYPE): with its bytes as they are, in lines
+// of at most 80 characters. Keys without values are written too, so that they come back.
+// False, after saying why on err, when the file cannot be written.
+bool ExportRegistry(const std::string& path, std::ostream& err);
+
+} // namespace scan
