@@ -243,8 +243,8 @@ TEST_F(RegFileInclude, IncludesReadingMoreThanTheBoundInBytesEndThere) {
 TEST_F(RegFileInclude, TextsInMemoryIncludeEachOtherAndNothingElse) {
     const std::string onDisk = folder_.Write("disk.reg", kKey + "\"Disk\"=\"x\"\r\n");
     const std::vector<std::pair<std::string, std::string>> files = {
-        {"image/top.reg",
-         kKey + "#include \"Sub\\PART.reg\"\r\n#include \"" + onDisk + "\"\r\n\"C\"=\"c\"\r\n"},
+        {"image/top.reg", kKey + "#include \"sub\\..\\Sub\\PART.reg\"\r\n#include \"" + onDisk +
+                              "\"\r\n\"C\"=\"c\"\r\n"},
         {"image/sub/part.reg", "\"B\"=\"b\"\r\n#include \"again.reg\"\r\n"},
         {"image/sub/again.reg", "\"A\"=\"a\"\r\n"}};
     host::RegFileOptions options;

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,7 +96,9 @@ bool SamePathIgnoringCase(const std::string& one, const std::string& other) {
 
 } // namespace
 
-IncludedFile MemoryFiles::Open(const std::string& path) const {
+// The path without its "." and ".." parts, as the file system would take it.
+IncludedFile MemoryFiles::Open(const std::string& written) const {
+    const std::string path = std::filesystem::path(written).lexically_normal().generic_string();
     std::size_t found = files_.size();
     for (std::size_t at = 0; at < files_.size(); ++at) {
         if (files_[at].first == path) {
