@@ -1,6 +1,6 @@
 // Any bytes as a set of .reg files that include each other, read from memory: the reader
 // follows the includes among them, never crashes or leaks, names a file of the set in every
-// error and warning, and a load it refuses leaves the registry exactly as it was.
+// error and warning, and a load it refuses leaves the registry empty, as it was.
 //
 // The input is the files' texts, one after the other, each ended by kFileEnd; they are named
 // in the order of kNames, the first one loaded.
@@ -62,8 +62,8 @@ bool NamesAFileOf(const Files& files, const std::string& warning) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Into an empty registry, which a file is read into once: what a failed load made goes.
     fake::Reset();
-    PlantProbe();
     // No name in the files can be longer than all of them, even read more than once.
     const std::size_t longestName = size + 8;
     const RegistrySnapshot before = TakeSnapshot(longestName, kWatchedValues);

@@ -210,6 +210,23 @@ TEST(RegFileError, PrintsFileColonLineColonMessage) {
 
 class RegFileLoading : public StandInTest {};
 
+// Read once, the file's keys and values are made before its fault is found: they go again.
+TEST_F(RegFileLoading, FaultOfAFileLoadedIntoAnEmptyRegistryLeavesItEmpty) {
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"top.reg", "[HKEY_CURRENT_USER]\r\n\"Root\"=\"x\"\r\n[HKEY_CLASSES_ROOT\\A\\B]\r\n"
+                    "[HKEY_USERS\\U]\r\n#include \"part.reg\"\r\n\"V\"=dword:1x\r\n"},
+        {"part.reg", "[HKEY_LOCAL_MACHINE\\Drivers\\Active\\01]\r\n\"Name\"=\"COM1:\"\r\n"}};
+    const std::optional<host::RegFileError> error = host::LoadRegTexts(files);
+    ASSERT_TRUE(error);
+    EXPECT_EQ("top.reg:6: dword value is not 1 to 8 hex digits", error->ToString());
+    for (HKEY root : {HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE, HKEY_USERS}) {
+        EXPECT_EQ(std::vector<std::u16string>{}, SubkeyNames(root));
+    }
+    EXPECT_EQ(std::nullopt, ReadValue(HKEY_CURRENT_USER, u"Root"));
+    ASSERT_FALSE(host::LoadRegText("REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\K]\r\n", "next.reg"));
+    EXPECT_EQ(std::vector<std::u16string>{u"K"}, SubkeyNames(HKEY_LOCAL_MACHINE));
+}
+
 TEST_F(RegFileLoading, FileWithAFaultNamesItsPathAndLoadsNothing) {
     const std::string path =
         TAVRINO_SOURCE_DIR "/tests/unit/registry/fixtures/unterminated-string.reg";

@@ -1,5 +1,4 @@
-// Loading a .reg file: read it, and the files it includes, through once to check it, and
-// only then again to change the registry.
+// Loading a .reg file and the files it includes: all of it or, at a fault, nothing.
 #include "RegFileParser.h"
 #include "RegistryState.h"
 
@@ -38,12 +37,12 @@ private:
     registry::Key* key_ = nullptr;
 };
 
-// Warnings are told by the run that checks, so that each is told once.
 struct Source {
     const regfile::OpenFile& file;
     const regfile::IncludeFiles& includeFiles;
 };
 
+// Warnings are told by the run that checks, so that each is told once.
 std::optional<regfile::ParseError> Read(regfile::ByteSource& bytes, const Source& source,
                                         regfile::Changes& changes, const RegFileOptions& options,
                                         bool checking) {
@@ -63,18 +62,44 @@ RegFileError ErrorOf(const std::string& file, const regfile::ParseError& fault) 
     return RegFileError{fault.file.empty() ? file : fault.file, fault.line, fault.message};
 }
 
-std::optional<RegFileError> LoadText(const std::string& bytes, const Source& source,
+// Into an empty registry a file is read once: a fault empties it again, which puts it back as
+// it was. Into one that holds keys, once to check it and only then again to change it.
+std::optional<RegFileError> LoadFrom(regfile::RewindableBytes& bytes, const Source& source,
                                      const RegFileOptions& options) {
-    regfile::TextBytes checked(bytes);
-    CheckOnly none;
-    if (const std::optional<regfile::ParseError> fault =
-            Read(checked, source, none, options, true)) {
-        return ErrorOf(source.file.path, *fault);
+    const std::string& path = source.file.path;
+    if (registry::RootsHoldNothing()) {
+        RegistryChanges registry;
+        try {
+            if (const std::optional<regfile::ParseError> fault =
+                    Read(bytes, source, registry, options, true)) {
+                registry::EmptyRoots();
+                return ErrorOf(path, *fault);
+            }
+        } catch (...) {
+            registry::EmptyRoots();
+            throw;
+        }
+        return std::nullopt;
     }
-    regfile::TextBytes loaded(bytes);
+    CheckOnly none;
+    if (const std::optional<regfile::ParseError> fault = Read(bytes, source, none, options, true)) {
+        return ErrorOf(path, *fault);
+    }
+    bytes.Rewind();
     RegistryChanges registry;
-    Read(loaded, source, registry, options, false);
+    if (const std::optional<regfile::ParseError> fault =
+            Read(bytes, source, registry, options, false)) {
+        RegFileError error = ErrorOf(path, *fault);
+        error.message += " (the file changed while it was read)";
+        return error;
+    }
     return std::nullopt;
+}
+
+std::optional<RegFileError> LoadText(const std::string& text, const Source& source,
+                                     const RegFileOptions& options) {
+    regfile::TextBytes bytes(text);
+    return LoadFrom(bytes, source, options);
 }
 
 std::optional<RegFileError> LoadFile(const std::string& path, const RegFileOptions& options) {
@@ -82,28 +107,14 @@ std::optional<RegFileError> LoadFile(const std::string& path, const RegFileOptio
         regfile::FileBytes bytes(path);
         const regfile::OpenFile file{path, bytes.Identity()};
         const regfile::DiskFiles disk;
-        const Source source{file, disk};
-        CheckOnly none;
-        if (const std::optional<regfile::ParseError> fault =
-                Read(bytes, source, none, options, true)) {
-            return ErrorOf(path, *fault);
-        }
-        bytes.Rewind();
-        RegistryChanges registry;
-        if (const std::optional<regfile::ParseError> fault =
-                Read(bytes, source, registry, options, false)) {
-            RegFileError error = ErrorOf(path, *fault);
-            error.message += " (the file changed while it was read)";
-            return error;
-        }
+        return LoadFrom(bytes, Source{file, disk}, options);
     } catch (const regfile::ReadFailure& failure) {
         return RegFileError{path, 0, "cannot read the file: " + failure.reason};
     }
-    return std::nullopt;
 }
 
 // A load that runs out of memory, or makes a value larger than the registry holds, ends with
-// an error; what it read up to there may stay loaded: putting it back would need memory.
+// an error; what it read up to there may stay loaded in a registry that held keys before.
 template <class Load>
 std::optional<RegFileError> Bounded(const std::string& file, const Load& load) {
     try {

@@ -31,17 +31,25 @@ struct FileIdentity {
     }
 };
 
-class TextBytes : public ByteSource {
+// The bytes a load reads from the start again.
+class RewindableBytes : public ByteSource {
 public:
-    explicit TextBytes(std::string_view text) : rest_(text) {}
+    virtual void Rewind() = 0;
+};
+
+class TextBytes : public RewindableBytes {
+public:
+    explicit TextBytes(std::string_view text) : text_(text), rest_(text) {}
     std::size_t Read(char* buffer, std::size_t size) override;
+    void Rewind() override { rest_ = text_; }
 
 private:
+    std::string_view text_;
     std::string_view rest_;
 };
 
 // Only a regular file: a file is read twice, once to check it and once to load it.
-class FileBytes : public ByteSource {
+class FileBytes : public RewindableBytes {
 public:
     // Throws ReadFailure when the path is no regular file that can be opened for reading.
     explicit FileBytes(const std::string& path);
@@ -51,7 +59,7 @@ public:
 
     std::size_t Read(char* buffer, std::size_t size) override;
     // Back to the first byte.
-    void Rewind();
+    void Rewind() override;
     const FileIdentity& Identity() const { return identity_; }
     // In bytes, as the file was when it was opened.
     unsigned long long Size() const { return size_; }

@@ -48,11 +48,12 @@ struct RegFileOptions {
 //   `;` comments after a value or a key, and blanks after `dword:`.
 // An error in an included file is told with that file and its line, and nothing loads.
 //
-// A file is read twice, once to check it and once to load it, a buffer at a time: the
-// memory it takes is the registry it builds. Only a regular file can be read; a file that
+// A file is read a buffer at a time: the memory it takes is the registry it builds. Into a
+// registry that holds nothing it is read once, and any error empties the registry again; into
+// one that holds keys it is read twice, once to check it and once to load it, and a file that
 // changes between the two readings, fails to read on the second, or runs out of memory (an
-// error of the whole file, line 0), may leave part of itself loaded. Text from memory takes include
-// paths from the folder of its file name.
+// error of the whole file, line 0) may leave part of itself loaded. Only a regular file can be
+// read. Text from memory takes include paths from the folder of its file name.
 std::optional<RegFileError> LoadRegFile(const std::string& path,
                                         const RegFileOptions& options = RegFileOptions());
 std::optional<RegFileError> LoadRegText(const std::string& bytes, const std::string& fileName,
