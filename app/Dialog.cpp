@@ -1,7 +1,5 @@
 #include "app/Dialog.h"
 
-#include "ports/PortListFailure.h"
-
 namespace {
 
 // The object whose window the platform is making, until that window's first message takes
@@ -70,24 +68,27 @@ INT_PTR Dialog::RunModalFromTemplate(HINSTANCE module, const DLGTEMPLATE* dialog
     return code;
 }
 
-// The window system calls this procedure: no exception may unwind through its frames. A
-// failure of the port list ends the process with the failure's code, as if nothing had
-// caught it.
+// The window system calls this procedure: a failure that a handler raises ends the process
+// here, with the code the dialog gives for it, as if nothing had caught it.
 INT_PTR CALLBACK Dialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    try {
-        Dialog* dialog = BoundDialog(window);
+    Dialog* dialog = BoundDialog(window);
+    if (!dialog) {
+        dialog = dialogBeingCreated;
         if (!dialog) {
-            dialog = dialogBeingCreated;
-            if (!dialog) {
-                return FALSE;
-            }
-            dialogBeingCreated = NULL;
-            dialog->Bind(window);
+            return FALSE;
         }
-        return dialog->Dispatch(window, message, wParam, lParam);
-    } catch (const PortListFailure& failure) {
-        ExitProcess(static_cast<UINT>(failure.Code()));
+        dialogBeingCreated = NULL;
+        dialog->Bind(window);
     }
+    try {
+        return dialog->Dispatch(window, message, wParam, lParam);
+    } catch (...) {
+        ExitProcess(dialog->ExitCodeOfFailure());
+    }
+}
+
+UINT Dialog::ExitCodeOfFailure() const {
+    throw;
 }
 
 void Dialog::Bind(HWND window) {

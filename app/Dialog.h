@@ -29,6 +29,13 @@ public:
     // The dialog procedure of every window made this way.
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+protected:
+    // No exception may unwind through the window system's frames: one that a handler raises
+    // ends the process with the code this gives for it. It is called while the exception is
+    // being handled and rethrows it to learn what it is; one it does not know goes on, as the
+    // kit itself raises none.
+    virtual UINT ExitCodeOfFailure() const;
+
 private:
     Dialog(const Dialog&);
     Dialog& operator=(const Dialog&);

@@ -1,5 +1,6 @@
 #include "ui/DeviceDialog.h"
 
+#include "ports/PortListFailure.h"
 #include "res/resource.h"
 #include "ui/InputPanel.h"
 #include "ui/TitleStrip.h"
@@ -74,6 +75,14 @@ void DeviceDialog::CloseWithCode(int code) {
         PostQuitMessage(code);
     } else {
         EndDialog(window, code);
+    }
+}
+
+UINT DeviceDialog::ExitCodeOfFailure() const {
+    try {
+        throw;
+    } catch (const PortListFailure& failure) {
+        return static_cast<UINT>(failure.Code());
     }
 }
 

@@ -23,6 +23,8 @@ protected:
     bool HandleDeviceMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                              LRESULT& result);
     void CloseWithCode(int code);
+    // A failure of the port list ends the process with the failure's code.
+    UINT ExitCodeOfFailure() const;
 
 private:
     void Initialise();

@@ -21,7 +21,7 @@ const std::vector<std::size_t> kEnumerateSizes = {100, 10000, 100000};
 struct Options {
     ToolSetup tool;
     std::vector<std::size_t> toolSizes = {10000, 100000, 1000000};
-    std::string deviceExport = TAVRINO_SHARED_FIXTURES "/device-registry.reg";
+    std::string deviceExport = TAVRINO_SOURCE_DIR "/tests/fixtures/device-registry.reg";
 };
 
 std::vector<std::size_t> Sizes(const std::string& list) {

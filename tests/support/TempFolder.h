@@ -1,26 +1,36 @@
-// A folder of a test's own files, made empty for it and removed with it.
+// A folder of a test's own files, made for it alone and removed with it.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
+#include <system_error>
+#include <vector>
 
 class TempFolder {
 public:
-    // Named after the test that runs and the process, so that runs side by side stay apart.
+    // Named after the test that runs, with a part mkdtemp makes unique: runs side by side,
+    // from one checkout or several, never share a folder.
     TempFolder() {
         const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("tavrino-") + test->test_suite_name() + "-" + test->name() +
-                           "-" + std::to_string(getpid());
+        std::string name = std::string("tavrino-") + test->test_suite_name() + "-" + test->name();
         for (char& c : name) {
             c = c == '/' ? '-' : c;
         }
-        path_ = std::filesystem::path(testing::TempDir()) / name;
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
+        const std::string pattern =
+            (std::filesystem::path(testing::TempDir()) / (name + "-XXXXXX")).string();
+        std::vector<char> path(pattern.begin(), pattern.end());
+        path.push_back('\0');
+        if (!mkdtemp(path.data())) {
+            throw std::filesystem::filesystem_error(
+                "cannot make a temporary folder", pattern,
+                std::error_code(errno, std::generic_category()));
+        }
+        path_ = path.data();
     }
     ~TempFolder() {
         std::error_code ignored;

@@ -5,7 +5,7 @@
 #include "RegistryReads.h"
 
 #include "host/Utf.h"
-#include "ports/RegistryPaths.h"
+#include "ports/ScanRegistry.h"
 
 #include <windows.h>
 

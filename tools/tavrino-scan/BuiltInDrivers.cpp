@@ -2,6 +2,8 @@
 
 #include "RegistryReads.h"
 
+#include "ports/ScanRegistry.h"
+
 #include <algorithm>
 
 namespace scan {

@@ -1,6 +1,7 @@
 #include "RegistryReads.h"
 
 #include "ports/PortList.h"
+#include "ports/ScanRegistry.h"
 
 namespace scan {
 namespace {

@@ -2,8 +2,6 @@
 // limits: key names of up to 255 characters, values only of the type the device reads them as.
 #pragma once
 
-#include "ports/RegistryKey.h"
-
 #include <windows.h>
 
 #include <cstddef>

@@ -1,11 +1,6 @@
 # Runs tavrino-scan with ARGUMENTS (a ;-list), under EMULATOR when it names one (valgrind), and
 # compares its exit status with EXPECTED_STATUS and, when EXPECTED_OUTPUT names a file, its
 # standard output with that file.
-# With SKIP_UNLESS_EXISTS set to a file that is not there, it only says SKIPPED.
-if(SKIP_UNLESS_EXISTS AND NOT EXISTS ${SKIP_UNLESS_EXISTS})
-    message("SKIPPED: no ${SKIP_UNLESS_EXISTS}")
-    return()
-endif()
 execute_process(COMMAND ${EMULATOR} ${SCAN} ${ARGUMENTS}
     RESULT_VARIABLE status
     OUTPUT_VARIABLE output

@@ -14,7 +14,6 @@ import sys
 from collections import defaultdict
 from pathlib import Path
 
-SKIP = 77
 DEVICE_LIBRARIES = ("coredll", "aygshell", "commctrl", "ole32", "inline")
 
 # What the compiler brings along, on the device as here: C++ support, stack probes,
@@ -102,8 +101,7 @@ def read_inputs(inputs_file):
 def main(nm, lists_folder, inputs_file):
     folder = Path(lists_folder)
     if not folder.is_dir():
-        print(f"SKIP: no lists of the device's exports at {folder}")
-        return SKIP
+        sys.exit(f"FAIL: no lists of the device's exports at {folder}")
     exports = read_device_exports(folder)
     called, defined = product_references(nm, read_inputs(inputs_file))
 

@@ -41,7 +41,7 @@ protected:
         }
         const std::string path = GetParam() == "sample-device"
                                      ? TAVRINO_SOURCE_DIR "/tests/fixtures/sample-device.reg"
-                                     : TAVRINO_SHARED_FIXTURES "/device-registry.reg";
+                                     : TAVRINO_SOURCE_DIR "/tests/fixtures/device-registry.reg";
         std::ifstream file(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(file), {});
     }
@@ -49,9 +49,7 @@ protected:
 
 TEST_P(BareScans, MakeEnumeratesCallsAndFindItsPorts) {
     const std::string text = Registry();
-    if (text.empty()) {
-        GTEST_SKIP() << "no " << GetParam() << " export";
-    }
+    ASSERT_FALSE(text.empty()) << "no " << GetParam() << " export";
     Load(text);
     PortList list;
     const Scanned enumerate = CallsOf([&] { return static_cast<int>(list.Enumerate()); });

@@ -9,7 +9,6 @@
 #include "host/RegFile.h"
 #include "ports/PortList.h"
 
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -234,10 +233,7 @@ TEST_F(EnumerateTest, FailedCloseIsNotExaminedAndTheScanGoesOn) {
 }
 
 TEST_F(EnumerateTest, RealDeviceExportListsItsFiveSerialPorts) {
-    const std::string path = std::string(TAVRINO_SHARED_FIXTURES) + "/device-registry.reg";
-    if (!std::ifstream(path)) {
-        GTEST_SKIP() << "no real device export at " << path;
-    }
+    const std::string path = TAVRINO_SOURCE_DIR "/tests/fixtures/device-registry.reg";
     const std::optional<host::RegFileError> error = host::LoadRegFile(path);
     ASSERT_FALSE(error) << error->ToString();
     // The friendly names of the built-in serial drivers sit in a subkey, so only the USB

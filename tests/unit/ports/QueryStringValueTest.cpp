@@ -168,18 +168,34 @@ INSTANTIATE_TEST_SUITE_P(
                               2}),
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.what); });
 
-TEST_F(QueryStringValueTest, ValueThatGrewSinceTheSizeQueryIsNotRead) {
-    fake::SetString(HKEY_LOCAL_MACHINE, kInstance, u"Name", u"COM1:");
-    fake::ResizeValueAfterSizeQuery(HKEY_LOCAL_MACHINE, kInstance, u"Name", Units(u"COM10:\0"s));
-    EXPECT_EQ(Read(), ERROR_MORE_DATA);
-    EXPECT_EQ(TextNow(), u"old");
+// Between the two queries the value changes: a larger one is not read, a smaller one gives
+// only what the second query wrote.
+struct ResizeCase {
+    const char* what;
+    std::u16string stored;
+    std::vector<BYTE> afterSizeQuery;
+    LONG result;
+    std::u16string text;
+};
+
+void PrintTo(const ResizeCase& resize, std::ostream* out) {
+    *out << resize.what;
 }
 
-TEST_F(QueryStringValueTest, ValueThatShrankSinceTheSizeQueryGivesOnlyWhatWasWritten) {
-    fake::SetString(HKEY_LOCAL_MACHINE, kInstance, u"Name", u"COM10:");
-    fake::ResizeValueAfterSizeQuery(HKEY_LOCAL_MACHINE, kInstance, u"Name", Units(u"CO"));
-    EXPECT_EQ(Read(), 0);
-    EXPECT_EQ(TextNow(), u"CO");
+class ResizeCases : public QueryStringValueTest, public testing::WithParamInterface<ResizeCase> {};
+
+TEST_P(ResizeCases, ValueChangedSinceTheSizeQueryIsReadOnlyWhereItFits) {
+    const ResizeCase& resize = GetParam();
+    fake::SetString(HKEY_LOCAL_MACHINE, kInstance, u"Name", resize.stored);
+    fake::ResizeValueAfterSizeQuery(HKEY_LOCAL_MACHINE, kInstance, u"Name", resize.afterSizeQuery);
+    EXPECT_EQ(Read(), resize.result);
+    EXPECT_EQ(TextNow(), resize.text);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    QueryStringValue, ResizeCases,
+    testing::Values(ResizeCase{"Grew", u"COM1:", Units(u"COM10:\0"s), ERROR_MORE_DATA, u"old"},
+                    ResizeCase{"Shrank", u"COM10:", Units(u"CO"), 0, u"CO"}),
+    [](const testing::TestParamInfo<ResizeCase>& info) { return std::string(info.param.what); });
 
 } // namespace

@@ -7,19 +7,15 @@
 #include <windows.h>
 
 #include <cstring>
-#include <filesystem>
 
 namespace {
 
-const std::string kDeviceRegistry = TAVRINO_SHARED_FIXTURES "/device-registry.reg";
+const std::string kDeviceRegistry = TAVRINO_SOURCE_DIR "/tests/fixtures/device-registry.reg";
 
 class DeviceRegistry : public StandInTest {
 protected:
     void SetUp() override {
         StandInTest::SetUp();
-        if (!std::filesystem::exists(kDeviceRegistry)) {
-            GTEST_SKIP() << "no device registry export at " << kDeviceRegistry;
-        }
         std::optional<host::RegFileError> error = host::LoadRegFile(kDeviceRegistry);
         ASSERT_FALSE(error) << error->ToString();
     }

@@ -5,6 +5,7 @@
 #include "fake/Registry.h"
 #include "host/RegFile.h"
 #include "support/CallSequence.h"
+#include "support/TempFolder.h"
 
 #include <windows.h>
 
@@ -248,24 +249,19 @@ void PrintTo(const UnreadableCase& c, std::ostream* out) {
 // Each case makes its own kind of path that is no readable file.
 class UnreadableFile : public StandInTest, public testing::WithParamInterface<UnreadableCase> {
 protected:
-    void TearDown() override {
-        std::filesystem::remove(path_);
-        StandInTest::TearDown();
-    }
     std::string Make(const std::string& kind) {
-        path_ = std::filesystem::path(testing::TempDir()) / ("tavrino-unreadable-" + kind);
-        std::filesystem::remove(path_);
+        const std::filesystem::path path = folder_.Path(kind);
         if (kind == "Directory") {
-            std::filesystem::create_directory(path_);
+            std::filesystem::create_directory(path);
         } else if (kind == "Pipe") {
-            EXPECT_EQ(0, mkfifo(path_.c_str(), 0600));
+            EXPECT_EQ(0, mkfifo(path.c_str(), 0600));
         } else if (kind == "NoPermission") {
-            std::ofstream(path_) << "REGEDIT4\n";
-            std::filesystem::permissions(path_, std::filesystem::perms::none);
+            std::ofstream(path) << "REGEDIT4\n";
+            std::filesystem::permissions(path, std::filesystem::perms::none);
         }
-        return path_.string();
+        return path.string();
     }
-    std::filesystem::path path_;
+    TempFolder folder_;
 };
 
 TEST_P(UnreadableFile, SaysWhyAndLoadsNothing) {

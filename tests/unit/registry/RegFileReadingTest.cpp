@@ -4,6 +4,7 @@
 
 #include "host/RegFile.h"
 #include "support/CallSequence.h"
+#include "support/TempFolder.h"
 
 #include <windows.h>
 
@@ -41,16 +42,10 @@ std::size_t BytesReadSoFar() {
 
 class RegFileReading : public StandInTest {
 protected:
-    void TearDown() override {
-        std::filesystem::remove(path_);
-        StandInTest::TearDown();
-    }
     std::string FileOf(const std::string& name, const std::string& bytes) {
-        path_ = std::filesystem::path(testing::TempDir()) / ("tavrino-reading-" + name);
-        std::ofstream(path_, std::ios::binary) << bytes;
-        return path_.string();
+        return folder_.Write(name, bytes);
     }
-    std::filesystem::path path_;
+    TempFolder folder_;
 };
 
 TEST_F(RegFileReading, FileThatIsNoExportIsRefusedOnItsFirstBytes) {

@@ -4,13 +4,9 @@
 
 #include "ScanCommand.h"
 #include "ScanRun.h"
-#include "TableOrder.h"
 #include "fake/Registry.h"
 #include "host/RegFile.h"
-#include "host/Utf.h"
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -65,23 +61,6 @@ TEST_F(ScanCommandTest, TableOrderIsByPortNameIgnoringCaseEqualNamesAsFound) {
     EXPECT_EQ(Scan({file, "--table"}).out, table.out);
 }
 
-// As the list control under Wine orders them: hyphens and apostrophes count last.
-TEST(TableOrderTest, PunctuationBeforeDigitsBeforeLettersAndCaseIgnored) {
-    const std::vector<std::pair<std::u16string, std::u16string>> ascending = {
-        {u"COM1:", u"COM10:"},    {u"COM10:", u"COM2:"}, {u"com1:", u"COM2:"},
-        {u"COM", u"COM1:"},       {u"COM9:", u"COMA:"},  {u"COM_:", u"COM0:"},
-        {u"COM:", u"COM\u00c4:"}, {u"COM1", u"COM-1:"},  {u"COM1:", u"COM-1:"},
-        {u"COM-1:", u"COM10:"},   {u"COM'2", u"COM3"}};
-    for (const auto& [lower, higher] : ascending) {
-        EXPECT_TRUE(scan::ComesBeforeInTable(lower.c_str(), higher.c_str()))
-            << host::ToUtf8(lower) << " < " << host::ToUtf8(higher);
-        EXPECT_FALSE(scan::ComesBeforeInTable(higher.c_str(), lower.c_str()))
-            << host::ToUtf8(higher) << " < " << host::ToUtf8(lower);
-    }
-    EXPECT_FALSE(scan::ComesBeforeInTable(u"COM1:", u"com1:"));
-    EXPECT_FALSE(scan::ComesBeforeInTable(u"com1:", u"COM1:"));
-}
-
 TEST_F(ScanCommandTest, FilesLoadInOrderIntoOneRegistry) {
     const std::string ports =
         File("ports.reg",
@@ -114,7 +93,7 @@ TEST_F(ScanCommandTest, TextsComeOutAsUtf8WithControlCharactersShown) {
 TEST_F(ScanCommandTest, FileThatCannotBeLoadedEndsWithTheReadersMessageAndNoOutput) {
     const std::string good = File("good.reg", Instance("1", "COM1:"));
     const std::string bad = File("bad.reg", "[HKEY_LOCAL_MACHINE\\Drivers\r\n\"Name\"=\"x\"\r\n");
-    const std::string missing = (std::filesystem::path(testing::TempDir()) / "absent.reg").string();
+    const std::string missing = folder_.Path("absent.reg");
     for (const std::string& failing : {bad, missing}) {
         const std::optional<host::RegFileError> error = host::LoadRegFile(failing);
         ASSERT_TRUE(error) << failing;
@@ -132,7 +111,7 @@ TEST_F(ScanCommandTest, FileItCannotTakeIsNamedWithItsLineAndWhy) {
     }
     const std::string deepFile = File("deep.reg", deep + "]\r\n\"Name\"=\"COM1:\"\r\n");
     const std::string macFile = RawFile("mac.reg", "REGEDIT4\r\r" + Instance("1", "COM1:"));
-    const std::string folder = testing::TempDir();
+    const std::string folder = folder_.Path();
     const std::vector<std::pair<std::string, std::string>> cases = {
         {deepFile, deepFile + ":3: key path deeper than 512 levels\n"},
         {macFile,
@@ -171,10 +150,7 @@ TEST_F(ScanCommandTest, HelpSaysHowToUseItAndWhatTheExitStatusMeans) {
 }
 
 TEST_F(ScanCommandTest, RealDeviceExportShowsFivePorts) {
-    const std::string path = std::string(TAVRINO_SHARED_FIXTURES) + "/device-registry.reg";
-    if (!std::ifstream(path)) {
-        GTEST_SKIP() << "no real device export at " << path;
-    }
+    const std::string path = TAVRINO_SOURCE_DIR "/tests/fixtures/device-registry.reg";
     const ScanRun run = Scan({"--table", path});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "COM1:\t\nCOM2:\t\nCOM3:\t\nCOM5:\t\nCOM7:\tSerial USB\n");

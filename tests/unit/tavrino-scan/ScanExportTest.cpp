@@ -17,7 +17,7 @@ namespace {
 
 const std::string kFixtures = std::string(TAVRINO_SOURCE_DIR) + "/tests/fixtures";
 const std::string kAllTypes = kFixtures + "/all-value-types.reg";
-const std::string kDeviceRegistry = TAVRINO_SHARED_FIXTURES "/device-registry.reg";
+const std::string kDeviceRegistry = TAVRINO_SOURCE_DIR "/tests/fixtures/device-registry.reg";
 
 // Every key and value as text: path, then name, type and bytes in hex, one per line.
 class RegistryDump : public host::RegistryVisitor {
@@ -111,9 +111,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ScanExport, TheRealDeviceExportReadsBackToTheSameRegistryAndPorts) {
-    if (!std::filesystem::exists(kDeviceRegistry)) {
-        GTEST_SKIP() << "no device registry export at " << kDeviceRegistry;
-    }
     ExpectRoundTrip({kDeviceRegistry});
     ExpectRoundTrip({"--boot", kDeviceRegistry, kFixtures + "/no-active-drivers.reg"});
 }
