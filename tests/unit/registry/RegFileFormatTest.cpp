@@ -160,6 +160,17 @@ TEST_F(RegFileFormat, KeysAreCreatedAndDeletedInFileOrder) {
     EXPECT_NE(nullptr, OpenOrNull(HKEY_LOCAL_MACHINE, u"Keep"));
 }
 
+// Subkeys after one another share their parent, until a deletion may have taken it.
+TEST_F(RegFileFormat, SubkeysOfAParentThatWasDeletedBetweenThemGoIntoItsNewKey) {
+    Load(kHeader4 + "[HKEY_LOCAL_MACHINE\\Parent\\One]\n\"V\"=\"1\"\n"
+                    "[-HKEY_LOCAL_MACHINE\\Parent]\n"
+                    "[HKEY_LOCAL_MACHINE\\Parent\\Two]\n\"V\"=\"2\"\n"
+                    "[HKEY_LOCAL_MACHINE\\parent\\Three]\n\"V\"=\"3\"\n");
+    EXPECT_EQ(NULL, OpenOrNull(HKEY_LOCAL_MACHINE, u"Parent\\One"));
+    EXPECT_EQ(u"2", ReadString(HKEY_LOCAL_MACHINE, u"Parent\\Two", u"V"));
+    EXPECT_EQ(u"3", ReadString(HKEY_LOCAL_MACHINE, u"Parent\\Three", u"V"));
+}
+
 TEST_F(RegFileFormat, CommentsBlankLinesAndIndentAreIgnored) {
     Load(kHeader4 + "; a comment\n\n   [HKEY_LOCAL_MACHINE\\K]  \n\t;\"S\"=\"commented\"\n"
                     "  \"S\"=\"kept\"  \n\n");

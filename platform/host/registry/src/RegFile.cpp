@@ -18,15 +18,28 @@ public:
     void DeleteValue(std::u16string_view) override {}
 };
 
-// Each value goes into the key of the last key line, which the parser has checked.
+// Each value goes into the key of the last key line, whose path the parser has checked.
 class RegistryChanges : public regfile::Changes {
 public:
+    // Exports list the subkeys of a key one after the other: their parent is looked up once.
     void SetKey(HKEY root, std::u16string_view path) override {
-        key_ = registry::MakeKey(*registry::RootKey(root), path);
+        const std::size_t slash = path.rfind(u'\\');
+        const std::u16string_view parentPath =
+            slash == std::u16string_view::npos ? std::u16string_view() : path.substr(0, slash);
+        const std::u16string_view name =
+            slash == std::u16string_view::npos ? path : path.substr(slash + 1);
+        if (!parent_ || root != parentRoot_ || parentPath != parentPath_) {
+            registry::Key& rootKey = *registry::RootKey(root);
+            parent_ = parentPath.empty() ? &rootKey : registry::MakeKey(rootKey, parentPath);
+            parentRoot_ = root;
+            parentPath_.assign(parentPath);
+        }
+        key_ = name.empty() ? parent_ : &parent_->MakeSubkey(name);
     }
     void DeleteKey(HKEY root, std::u16string_view path) override {
         registry::DeleteKey(*registry::RootKey(root), path);
         key_ = nullptr;
+        parent_ = nullptr;
     }
     void SetValue(std::u16string_view name, DWORD type, const std::vector<BYTE>& data) override {
         key_->SetValue(name, type, data.data(), data.size());
@@ -35,6 +48,9 @@ public:
 
 private:
     registry::Key* key_ = nullptr;
+    registry::Key* parent_ = nullptr;
+    HKEY parentRoot_ = NULL;
+    std::u16string parentPath_;
 };
 
 struct Source {

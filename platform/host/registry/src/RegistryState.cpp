@@ -16,9 +16,11 @@ State::State() {
     }
 }
 
+// Never destroyed: the registry goes with the process, and taking a large one apart key by key
+// at exit only costs a tool's user time.
 State& TheState() {
-    static State state;
-    return state;
+    static State* const state = new State;
+    return *state;
 }
 
 Key* RootKey(HKEY key) {
