@@ -1,5 +1,7 @@
 #include "KeyboardPicture.h"
 
+#include "ShellGeometry.h"
+
 #include <cwchar>
 
 namespace shell {
@@ -25,7 +27,42 @@ void PaintKey(HDC dc, RECT key, const wchar_t* label, int length) {
     DrawTextW(dc, label, length, &key, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
+// The icon in 96-dpi pixels: the outline, keys of 2 x 2 on a grid of 3, the space bar.
+constexpr int kIconWidth = 23;
+constexpr int kIconHeight = 17;
+constexpr int kIconKeyRows = 3;
+constexpr int kIconKeysPerRow = 6;
+
+void FillScaled(HDC dc, POINT origin, int left, int top, int right, int bottom, HBRUSH brush) {
+    const RECT rect = {origin.x + Scaled(left), origin.y + Scaled(top), origin.x + Scaled(right),
+                       origin.y + Scaled(bottom)};
+    FillRect(dc, &rect, brush);
+}
+
 } // namespace
+
+void PaintKeyboardIcon(HDC dc, const RECT& area, COLORREF ink) {
+    const POINT origin = {area.left + (area.right - area.left - Scaled(kIconWidth)) / 2,
+                          area.top + (area.bottom - area.top - Scaled(kIconHeight)) / 2};
+    HBRUSH brush = CreateSolidBrush(ink);
+    const RECT outline = {origin.x, origin.y, origin.x + Scaled(kIconWidth),
+                          origin.y + Scaled(kIconHeight)};
+    for (int line = 0; line < Scaled(1); ++line) {
+        RECT frame = outline;
+        InflateRect(&frame, -line, -line);
+        FrameRect(dc, &frame, brush);
+    }
+    for (int row = 0; row < kIconKeyRows; ++row) {
+        for (int key = 0; key < kIconKeysPerRow; ++key) {
+            const int left = 3 + 3 * key;
+            const int top = 3 + 3 * row;
+            FillScaled(dc, origin, left, top, left + 2, top + 2, brush);
+        }
+    }
+    const int spaceTop = 3 + 3 * kIconKeyRows;
+    FillScaled(dc, origin, 6, spaceTop, kIconWidth - 6, spaceTop + 2, brush);
+    DeleteObject(brush);
+}
 
 void PaintKeyboard(HDC dc, const RECT& area) {
     FillRect(dc, &area, GetSysColorBrush(COLOR_BTNSHADOW));

@@ -6,7 +6,8 @@ namespace shell {
 
 namespace {
 
-constexpr int kInputPanelButtonWidth = 80;
+// Room for the keyboard picture and a margin around it.
+constexpr int kInputPanelButtonWidth = 36;
 
 // count equal slots across [left, right), each a little inside its share.
 void AddSlots(std::vector<RECT>& slots, std::size_t count, LONG left, LONG right, const RECT& bar) {

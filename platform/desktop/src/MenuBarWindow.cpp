@@ -34,11 +34,19 @@ void OnCommand(HWND bar, WPARAM wParam, LPARAM lParam) {
                  reinterpret_cast<LPARAM>(bar));
 }
 
+HBRUSH Background(HWND bar) {
+    HBRUSH own = State(bar).background;
+    return own != nullptr ? own : GetSysColorBrush(COLOR_BTNFACE);
+}
+
+// Flat, with a line along the top that parts it from the dialog above.
 void EraseBackground(HWND bar, HDC dc) {
     RECT client;
     GetClientRect(bar, &client);
-    HBRUSH own = State(bar).background;
-    FillRect(dc, &client, own != nullptr ? own : GetSysColorBrush(COLOR_BTNFACE));
+    FillRect(dc, &client, Background(bar));
+    RECT line = client;
+    line.bottom = line.top + Scaled(1);
+    FillRect(dc, &line, GetSysColorBrush(COLOR_BTNSHADOW));
 }
 
 LRESULT CALLBACK BarProcedure(HWND bar, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -57,6 +65,8 @@ LRESULT CALLBACK BarProcedure(HWND bar, UINT message, WPARAM wParam, LPARAM lPar
     case WM_ERASEBKGND:
         EraseBackground(bar, reinterpret_cast<HDC>(wParam));
         return 1;
+    case WM_CTLCOLORBTN:
+        return reinterpret_cast<LRESULT>(Background(bar));
     case WM_COMMAND:
         OnCommand(bar, wParam, lParam);
         return 0;
@@ -68,20 +78,30 @@ RECT MenuBarPlace(HWND) {
     return MenuBarRect();
 }
 
+// The soft keys' labels: the first at the bar's left end, the last at its right end.
+ButtonFace LabelFace(std::size_t index, std::size_t count) {
+    if (index == 0) {
+        return ButtonFace::kLabelAtLeft;
+    }
+    return index + 1 == count ? ButtonFace::kLabelAtRight : ButtonFace::kLabel;
+}
+
 void AddButtons(HWND bar, const std::vector<BarButton>& buttons, bool inputPanelButton) {
-    RECT client;
-    GetClientRect(bar, &client);
-    const MenuBarLayout layout = LayOutMenuBar(client, buttons.size(), inputPanelButton);
+    RECT below;
+    GetClientRect(bar, &below);
+    below.top += Scaled(1); // the line along the top
+    const MenuBarLayout layout = LayOutMenuBar(below, buttons.size(), inputPanelButton);
     constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE;
     for (std::size_t index = 0; index < buttons.size(); ++index) {
         const BarButton& button = buttons[index];
         const DWORD style = kStyle | (button.enabled ? 0 : WS_DISABLED);
         CreateShellButton(bar, button.label.c_str(), button.command, style, 0,
-                          layout.buttons[index]);
+                          layout.buttons[index], LabelFace(index, buttons.size()));
     }
     if (inputPanelButton) {
         State(bar).inputPanelButton =
-            CreateShellButton(bar, kInputPanelButtonText, 0, kStyle, 0, layout.inputPanelButton);
+            CreateShellButton(bar, kInputPanelButtonText, 0, kStyle, 0, layout.inputPanelButton,
+                              ButtonFace::kKeyboard);
     }
 }
 

@@ -1,6 +1,7 @@
-// The simulated menu bar: a strip along the bottom of the screen, owned by its dialog,
-// with the definition's buttons and the input-panel button. A button's command goes to
-// the owner in WM_COMMAND; the input-panel button shows or hides the input panel.
+// The simulated menu bar: a flat strip along the bottom of the screen, owned by its dialog,
+// with the definition's buttons as soft-key labels and the input-panel button as a keyboard
+// picture (its window text names it). A button's command goes to the owner in WM_COMMAND;
+// the input-panel button shows or hides the input panel.
 #pragma once
 
 #include "MenuBarDefinition.h"

@@ -6,10 +6,12 @@ namespace shell {
 
 namespace {
 
-// The window's extra bytes: the id (a popup has no control id of its own) and whether
-// the pointer is down on it.
+// The window's extra bytes: the id (a popup has no control id of its own), whether the
+// pointer is down on it, and its face.
 constexpr int kIdSlot = 0;
 constexpr int kPressedSlot = sizeof(LONG_PTR);
+constexpr int kFaceSlot = 2 * sizeof(LONG_PTR);
+constexpr int kSlotBytes = 3 * sizeof(LONG_PTR);
 
 bool Pressed(HWND button) {
     return GetWindowLongPtrW(button, kPressedSlot) != 0;
@@ -29,30 +31,25 @@ bool PointerInside(HWND button, LPARAM lParam) {
     return PtInRect(&client, point) != FALSE;
 }
 
+ButtonFace Face(HWND button) {
+    return static_cast<ButtonFace>(GetWindowLongPtrW(button, kFaceSlot));
+}
+
+// What the button lies on, as controls ask their parent for it.
+HBRUSH Background(HWND button, HDC dc) {
+    HBRUSH brush = reinterpret_cast<HBRUSH>(SendMessageW(GetParent(button), WM_CTLCOLORBTN,
+                                                         reinterpret_cast<WPARAM>(dc),
+                                                         reinterpret_cast<LPARAM>(button)));
+    return brush != nullptr ? brush : GetSysColorBrush(COLOR_BTNFACE);
+}
+
 void Paint(HWND button) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(button, &paint);
-    RECT rect;
-    GetClientRect(button, &rect);
-    const bool enabled = IsWindowEnabled(button) != FALSE;
-    UINT state = DFCS_BUTTONPUSH;
-    if (Pressed(button)) {
-        state |= DFCS_PUSHED;
-        OffsetRect(&rect, 1, 1);
-    }
-    if (!enabled) {
-        state |= DFCS_INACTIVE;
-    }
-    RECT frame;
-    GetClientRect(button, &frame);
-    DrawFrameControl(dc, &frame, DFC_BUTTON, state);
-    wchar_t text[64] = {};
-    const int length = GetWindowTextW(button, text, 64);
-    HGDIOBJ font = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
-    DrawTextW(dc, text, length, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(dc, font);
+    // Only a flat face asks: the Done button's owner is the program's dialog.
+    const ButtonFace face = Face(button);
+    PaintButtonFace(button, dc, face, Pressed(button),
+                    face == ButtonFace::kPush ? nullptr : Background(button, dc));
     EndPaint(button, &paint);
 }
 
@@ -106,13 +103,14 @@ LRESULT CALLBACK ButtonProcedure(HWND button, UINT message, WPARAM wParam, LPARA
 } // namespace
 
 HWND CreateShellButton(HWND parent, const wchar_t* text, WORD id, DWORD style, DWORD extendedStyle,
-                       const RECT& rect) {
-    RegisterShellClass(kShellButtonClass, ButtonProcedure, 2 * sizeof(LONG_PTR));
+                       const RECT& rect, ButtonFace face) {
+    RegisterShellClass(kShellButtonClass, ButtonProcedure, kSlotBytes);
     HWND button = CreateWindowExW(extendedStyle, kShellButtonClass, text, style, rect.left,
                                   rect.top, rect.right - rect.left, rect.bottom - rect.top, parent,
                                   nullptr, ShellModule(), nullptr);
     if (button != nullptr) {
         SetWindowLongPtrW(button, kIdSlot, id);
+        SetWindowLongPtrW(button, kFaceSlot, static_cast<LONG_PTR>(face));
     }
     return button;
 }

@@ -19,5 +19,7 @@ run_case() {
     expect_status "activate a missing window" 1 driver activate "No Such Window"
     expect_status "a missing window in front" 1 driver wait-foreground "No Such Window" 300
     expect_status "a time that is no number" 2 driver wait-gone "No Such Window" soon
+    expect_status "a missing window at a point" 1 driver wait-window-at 10 10 "No Such Window" 300
+    expect_status "a point that is no number" 2 driver wait-window-at ten 10 "No Such Window" 300
     expect_status "hold an unknown kind" 2 driver hold semaphore "Tavrino" 0
 }

@@ -1,6 +1,7 @@
 # The desktop stand-in for the Pocket PC shell, met with the mouse as a person meets it:
 # a dialog set up as the program's are fills the screen but for the menu bar along the
-# bottom; the bar's Done and Cancel and the title bar's ok send their commands; the
+# bottom, with Done and Cancel at its two ends and the input-panel button's small picture
+# between them; the bar's Done and Cancel and the title bar's ok send their commands; the
 # input-panel button shows and hides a keyboard above the bar and tells the dialog, which
 # follows it, and it stays the active window; the ok button follows the dialog when it is
 # dragged by its caption; what the dialog owned goes away with it.
@@ -95,9 +96,15 @@ check_set_up() {
     expect_inside "Done, the left soft key" "$done_rect" "0 454 320 480"
     expect_inside "Cancel, the right soft key" "$cancel_rect" "320 454 640 480"
     expect_inside "the input-panel button, between them" "$sip_rect" "$bar_rect"
-    local -a sip
+    local -a sip done cancel
     read -ra sip <<<"$sip_rect"
+    read -ra done <<<"$done_rect"
+    read -ra cancel <<<"$cancel_rect"
     ((sip[0] < 320 && sip[2] > 320)) || fail "the input-panel button is not in the middle: $sip_rect"
+    ((sip[2] - sip[0] <= 40 && sip[0] + sip[2] - 640 <= 1 && 640 - sip[0] - sip[2] <= 1)) ||
+        fail "the input-panel button is not a small picture's room centred on the bar: $sip_rect"
+    ((done[0] <= 2)) || fail "Done does not begin at the bar's left end: $done_rect"
+    ((cancel[2] >= 638)) || fail "Cancel does not end at the bar's right end: $cancel_rect"
 
     ok_rect="$(owned_rect ok)"
     expect_equal "the ok button is a popup of its own" "$ok_rect" "$(x_rect ok)"

@@ -1,5 +1,6 @@
-// activate: brings a window to the front, as the user would by clicking it. Wine hands
-// the activation to the window's own thread, so the command waits until it has happened.
+// activate: brings a window to the front, as the user would by clicking it: on top of the
+// others and active. Wine hands the activation to the window's own thread, so the command
+// waits until it has happened.
 
 #include "Arguments.h"
 #include "Commands.h"
@@ -19,6 +20,8 @@ int Activate(const Arguments& arguments) {
     if (window == nullptr) {
         return kFailed;
     }
+    // Wine's activation leaves the stacking as it is.
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (!SetForegroundWindow(window)) {
         e2e::PrintErrorLine(L"SetForegroundWindow refused \"" + arguments[0] + L"\"");
         return kFailed;

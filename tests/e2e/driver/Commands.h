@@ -31,6 +31,7 @@ int CopyDataFlood(const Arguments& arguments);
 int Cell(const Arguments& arguments);
 int Activate(const Arguments& arguments);
 int WaitForeground(const Arguments& arguments);
+int WaitWindowAt(const Arguments& arguments);
 int RegistryValues(const Arguments& arguments);
 
 } // namespace driver

@@ -39,6 +39,7 @@ const Command kCommands[] = {
     {L"copydata-flood", L"TITLE COUNT MAX_BYTES SEED", 4, 4, driver::CopyDataFlood},
     {L"activate", L"TITLE", 1, 1, driver::Activate},
     {L"wait-foreground", L"TITLE TIMEOUT_MS", 2, 2, driver::WaitForeground},
+    {L"wait-window-at", L"X Y TITLE TIMEOUT_MS", 4, 4, driver::WaitWindowAt},
     {L"registry-values", L"HKCU\\PATH|HKLM\\PATH", 1, 1, driver::RegistryValues},
 };
 
