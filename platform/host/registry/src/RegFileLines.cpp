@@ -153,9 +153,10 @@ bool RegFileLines::Next(std::u16string_view& line) {
         return false;
     }
     raw_.clear();
+    rawLine_ = {};
     finished_ = !ReadRawLine();
     ++number_;
-    if (raw_.size() - (EndsWithCarriageReturn() ? UnitBytes() : 0) > kMostLineBytes) {
+    if (rawLine_.size() - (EndsWithCarriageReturn() ? UnitBytes() : 0) > kMostLineBytes) {
         throw ParseError{number_, kLineTooLong};
     }
     Decode();
@@ -170,15 +171,16 @@ bool RegFileLines::Next(std::u16string_view& line) {
 }
 
 bool RegFileLines::EndsWithCarriageReturn() const {
-    const std::size_t size = raw_.size();
+    const std::size_t size = rawLine_.size();
     if (encoding_ != Encoding::kUtf16Le) {
-        return size >= 1 && raw_[size - 1] == '\r';
+        return size >= 1 && rawLine_[size - 1] == '\r';
     }
-    return size >= 2 && size % 2 == 0 && raw_[size - 2] == '\r' && raw_[size - 1] == 0;
+    return size >= 2 && size % 2 == 0 && rawLine_[size - 2] == '\r' && rawLine_[size - 1] == 0;
 }
 
 void RegFileLines::ReleaseLine() {
     std::string().swap(raw_);
+    rawLine_ = {};
     std::u16string().swap(line_);
 }
 
@@ -195,7 +197,8 @@ bool RegFileLines::Fill() {
     return count != 0;
 }
 
-// The bytes up to the next line feed, which is passed over; false when the file ended first.
+// The bytes up to the next line feed, which is passed over, into rawLine_; false when the file
+// ended first. A line the buffer holds whole is not copied.
 bool RegFileLines::ReadRawLine() {
     for (;;) {
         const std::size_t whole = (end_ - begin_) / UnitBytes() * UnitBytes();
@@ -203,6 +206,7 @@ bool RegFileLines::ReadRawLine() {
             if (!Fill()) {
                 raw_.append(buffer_.data() + begin_, end_ - begin_);
                 begin_ = end_;
+                rawLine_ = raw_;
                 return false;
             }
             continue;
@@ -214,10 +218,16 @@ bool RegFileLines::ReadRawLine() {
         if (raw_.size() + taken > kMostLineBytes + UnitBytes()) {
             throw ParseError{number_ + 1, kLineTooLong};
         }
+        if (lineFeed != std::string::npos && raw_.empty()) {
+            rawLine_ = std::string_view(data, taken);
+            begin_ += taken + UnitBytes();
+            return true;
+        }
         raw_.append(data, taken);
         begin_ += taken;
         if (lineFeed != std::string::npos) {
             begin_ += UnitBytes();
+            rawLine_ = raw_;
             return true;
         }
     }
@@ -240,28 +250,28 @@ std::size_t RegFileLines::FindLineFeed(const char* data, std::size_t size) const
 }
 
 void RegFileLines::Decode() {
-    if (encoding_ != Encoding::kUtf16Le && std::memchr(raw_.data(), 0, raw_.size())) {
+    if (encoding_ != Encoding::kUtf16Le && std::memchr(rawLine_.data(), 0, rawLine_.size())) {
         ZeroByte(number_);
     }
     if (encoding_ == Encoding::kUtf8) {
         line_.clear();
-        if (!AppendFromUtf8(raw_, line_)) {
+        if (!AppendFromUtf8(rawLine_, line_)) {
             NotText(number_, "bytes that are not UTF-8");
         }
         return;
     }
-    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(raw_.data());
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(rawLine_.data());
     if (encoding_ == Encoding::kEightBit) {
-        line_.resize(raw_.size());
-        for (std::size_t i = 0; i < raw_.size(); ++i) {
+        line_.resize(rawLine_.size());
+        for (std::size_t i = 0; i < rawLine_.size(); ++i) {
             line_[i] = FromWindows1252(bytes[i]);
         }
         return;
     }
-    if (raw_.size() % 2 != 0) {
+    if (rawLine_.size() % 2 != 0) {
         NotText(number_, "an odd byte at the end of UTF-16 text");
     }
-    line_.resize(raw_.size() / 2);
+    line_.resize(rawLine_.size() / 2);
     char16_t any = 1;
     for (std::size_t i = 0; i < line_.size(); ++i) {
         line_[i] = static_cast<char16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);

@@ -66,7 +66,8 @@ private:
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool endOfBytes_ = false;
-    std::string raw_;
+    std::string raw_;          // a line that the buffer does not hold whole
+    std::string_view rawLine_; // the line's bytes, in raw_ or in the buffer
     std::u16string line_;
     int number_ = 0;
     bool finished_ = false;

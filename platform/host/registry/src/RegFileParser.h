@@ -85,6 +85,7 @@ void Warn(const Reading& reading, int line, const std::string& text);
 
 // `\\` and `\"` are escapes; any other backslash stands for itself, as exports hold it.
 std::u16string Unescape(std::u16string_view text);
+void AppendUnescaped(std::u16string_view text, std::u16string& out);
 
 std::u16string_view Trim(std::u16string_view text);
 

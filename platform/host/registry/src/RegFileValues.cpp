@@ -47,13 +47,18 @@ bool ParseString(std::u16string_view quoted, ValueData& value) {
         return false;
     }
     value.type = REG_SZ;
-    value.bytes.reserve(inner.size() * 2 + 2);
+    value.bytes.resize(inner.size() * 2 + 2);
+    BYTE* out = value.bytes.data();
     for (std::size_t i = 0; i < inner.size(); ++i) {
         const bool escape = inner[i] == u'\\' && i + 1 < inner.size() &&
                             (inner[i + 1] == u'\\' || inner[i + 1] == u'"');
-        AppendUnit(value.bytes, inner[escape ? ++i : i]);
+        const char16_t unit = inner[escape ? ++i : i];
+        *out++ = static_cast<BYTE>(unit & 0xFF);
+        *out++ = static_cast<BYTE>(unit >> 8);
     }
-    AppendUnit(value.bytes, 0);
+    *out++ = 0;
+    *out++ = 0;
+    value.bytes.resize(static_cast<std::size_t>(out - value.bytes.data()));
     return true;
 }
 
