@@ -96,7 +96,8 @@ bool SamePathIgnoringCase(const std::string& one, const std::string& other) {
 
 } // namespace
 
-// The path without its "." and ".." parts, as the file system would take it.
+// A path's "." and ".." parts are taken as the file system would take them; a name spelled
+// as given wins over one that differs in letter case.
 IncludedFile MemoryFiles::Open(const std::string& written) const {
     const std::string path = std::filesystem::path(written).lexically_normal().generic_string();
     std::size_t found = files_.size();
