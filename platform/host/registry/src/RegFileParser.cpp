@@ -36,6 +36,7 @@ HKEY ParseKeyName(const RegFileLines& lines, std::u16string_view name, std::u16s
     for (const RootName& known : kRoots) {
         if (registry::SameName(rootName, known.name)) {
             root = known.root;
+            break;
         }
     }
     if (!root) {
