@@ -20,9 +20,8 @@ cmake -S "$root" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$tree" --target tavrino_scan_bench tavrino-scan tavrino_load_only >&2
 
 # Wine's own prefix for the comparison, never the user's; its server ends with this script.
-export WINEPREFIX=$tree/wine-prefix WINEARCH=win32 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-unset DISPLAY WAYLAND_DISPLAY
+source "$root/tests/e2e/harness/wine-settings.sh"
+export WINEPREFIX=$tree/wine-prefix
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "Making the Wine prefix $WINEPREFIX" >&2
     timeout 300 wineboot -i >&2

@@ -1,8 +1,9 @@
-// Times one start of a program, from its launch until its window is shown with the table
-// filled, then closes the window with IDOK and waits for the program to end.
-//   tavrino-start-timer TITLE ROWS COMMAND_LINE
-// Prints the milliseconds. The window is the top-level one titled TITLE; its table is the
-// list control 1000, filled when it holds ROWS rows.
+// Times one run of a program: from its launch until its window is shown with the table
+// filled, and from its closing until the program has ended.
+//   tavrino-start-timer TITLE ROWS post|tap COMMAND_LINE
+// Prints "START CLOSE" in milliseconds. The window is the top-level one titled TITLE; its
+// table is the list control 1000, filled when it holds ROWS rows. post closes it with a
+// posted IDOK; tap with a press and release of the mouse on the Done soft key of its menu bar.
 
 #include "Console.h"
 
@@ -17,6 +18,13 @@ namespace {
 
 constexpr int kListId = 1000;
 constexpr double kGiveUpMilliseconds = 30000;
+constexpr DWORD kCloseGiveUpMilliseconds = 20000;
+
+LARGE_INTEGER Now() {
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return now;
+}
 
 double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
     LARGE_INTEGER frequency;
@@ -37,44 +45,127 @@ HWND ShownWithTable(const wchar_t* title, LRESULT rows) {
     return window;
 }
 
+struct OwnedSearch {
+    HWND owner;
+    HWND bar;
+};
+
+BOOL CALLBACK FindMenuBar(HWND window, LPARAM search) {
+    OwnedSearch& found = *reinterpret_cast<OwnedSearch*>(search);
+    wchar_t text[32] = L"";
+    GetWindowTextW(window, text, 32);
+    if (GetWindow(window, GW_OWNER) == found.owner && IsWindowVisible(window) &&
+        std::wcscmp(text, L"Menu Bar") == 0) {
+        found.bar = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The middle of the Done soft key: its button where the bar has one, else the bar's left
+// end, where the device puts its label.
+bool DonePoint(HWND window, POINT& point) {
+    OwnedSearch search = {window, nullptr};
+    EnumWindows(FindMenuBar, reinterpret_cast<LPARAM>(&search));
+    if (search.bar == nullptr) {
+        return false;
+    }
+    RECT key;
+    HWND done = FindWindowExW(search.bar, nullptr, nullptr, L"Done");
+    GetWindowRect(done != nullptr ? done : search.bar, &key);
+    if (done == nullptr) {
+        key.right = key.left + 2 * (key.bottom - key.top);
+    }
+    point.x = (key.left + key.right) / 2;
+    point.y = (key.top + key.bottom) / 2;
+    return true;
+}
+
+bool Tap(POINT point) {
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    INPUT inputs[3] = {};
+    const DWORD flags[3] = {MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, MOUSEEVENTF_LEFTDOWN,
+                            MOUSEEVENTF_LEFTUP};
+    for (int i = 0; i < 3; ++i) {
+        inputs[i].type = INPUT_MOUSE;
+        inputs[i].mi.dx = (point.x * 65536 + width - 1) / width;
+        inputs[i].mi.dy = (point.y * 65536 + height - 1) / height;
+        inputs[i].mi.dwFlags = flags[i];
+    }
+    return SendInput(3, inputs, sizeof inputs[0]) == 3;
+}
+
+// Closes the window as asked and prints nothing; false when it cannot.
+bool Close(HWND window, const wchar_t* how) {
+    if (std::wcscmp(how, L"tap") != 0) {
+        return PostMessageW(window, WM_COMMAND, IDOK, 0) != FALSE;
+    }
+    POINT point;
+    if (!DonePoint(window, point)) {
+        e2e::PrintErrorLine(L"no menu bar with a Done soft key to tap");
+        return false;
+    }
+    return Tap(point);
+}
+
+HWND WaitShown(const wchar_t* title, LRESULT rows, LARGE_INTEGER launched, LARGE_INTEGER& now) {
+    HWND window = nullptr;
+    while (window == nullptr && Milliseconds(launched, now) < kGiveUpMilliseconds) {
+        window = ShownWithTable(title, rows);
+        now = Now();
+        if (window == nullptr) {
+            Sleep(1);
+        }
+    }
+    if (window == nullptr) {
+        e2e::PrintErrorLine(L"no window \"" + std::wstring(title) + L"\" with its table");
+    }
+    return window;
+}
+
+// The milliseconds from the close to the end, or a negative number when it did not end.
+double TimeClose(HWND window, const wchar_t* how, HANDLE process) {
+    const LARGE_INTEGER closing = Now();
+    if (!Close(window, how)) {
+        return -1;
+    }
+    if (WaitForSingleObject(process, kCloseGiveUpMilliseconds) != WAIT_OBJECT_0) {
+        e2e::PrintErrorLine(L"the program did not end after its close");
+        return -1;
+    }
+    return Milliseconds(closing, Now());
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc != 4) {
-        e2e::PrintErrorLine(L"usage: tavrino-start-timer TITLE ROWS COMMAND_LINE");
+    if (argc != 5) {
+        e2e::PrintErrorLine(L"usage: tavrino-start-timer TITLE ROWS post|tap COMMAND_LINE");
         return 2;
     }
-    const wchar_t* title = argv[1];
     const LRESULT rows = std::wcstol(argv[2], nullptr, 10);
-    std::wstring commandLine = argv[3];
+    std::wstring commandLine = argv[4];
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
-    LARGE_INTEGER launched;
-    QueryPerformanceCounter(&launched);
+    const LARGE_INTEGER launched = Now();
     if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, &process)) {
         e2e::PrintErrorLine(L"cannot start " + commandLine);
         return 1;
     }
     CloseHandle(process.hThread);
-    HWND window = nullptr;
-    LARGE_INTEGER now = launched;
-    while (window == nullptr && Milliseconds(launched, now) < kGiveUpMilliseconds) {
-        window = ShownWithTable(title, rows);
-        QueryPerformanceCounter(&now);
-        if (window == nullptr) {
-            Sleep(1);
-        }
-    }
-    if (window != nullptr) {
-        e2e::PrintLine(std::to_wstring(Milliseconds(launched, now)));
-        PostMessageW(window, WM_COMMAND, IDOK, 0);
+    LARGE_INTEGER shown = launched;
+    HWND window = WaitShown(argv[1], rows, launched, shown);
+    const double close = window != nullptr ? TimeClose(window, argv[3], process.hProcess) : -1;
+    if (close >= 0) {
+        e2e::PrintLine(std::to_wstring(Milliseconds(launched, shown)) + L" " +
+                       std::to_wstring(close));
     } else {
-        e2e::PrintErrorLine(L"no window \"" + std::wstring(title) + L"\" with its table");
         TerminateProcess(process.hProcess, 1);
     }
     WaitForSingleObject(process.hProcess, INFINITE);
     CloseHandle(process.hProcess);
-    return window != nullptr ? 0 : 1;
+    return close >= 0 ? 0 : 1;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Prints what Tavrino's start costs under Wine: from its launch until its window is shown
 # with the table filled, against a minimal dialog of ours that shows the same table, both
-# in the same private prefix on a virtual display, in turns; and the two program files'
+# in the same private prefix on a virtual display, in turns; the time from a tap of Done to
+# the program's end beside the minimal dialog's from its close; and the two program files'
 # sizes. A benchmark, never a test: it prints figures and a verdict, and fails only when a
 # program cannot be run.
 #   tests/bench/wine/run.sh [--runs N] [FILE.reg...]
@@ -32,31 +33,15 @@ bash "$root/tests/e2e/harness/make-prefix.sh" "$environment" >&2
 minimal="$tree/tests/bench/wine/tavrino-minimal-dialog.exe"
 timer="$tree/tests/bench/wine/tavrino-start-timer.exe"
 
-work="$build/bench-wine"
-rm -rf "$work"
-mkdir -p "$work/home"
-export HOME="$work/home"
-cp -a "$PRISTINE_PREFIX" "$work/prefix"
-export WINEPREFIX="$work/prefix"
-
-xvfb_pid=""
+source "$root/tests/e2e/harness/wine-session.sh"
+mkdir -p "$build"
+work=$(mktemp -d "$build/bench-wine.XXXXXX")
 finish() {
-    wineserver -k 2>/dev/null || true
-    if [[ -n $xvfb_pid ]]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+    end_wine_session
+    rm -rf "$work"
 }
 trap finish EXIT
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s "$work/display" ]] && break
-    sleep 0.1
-done
-[[ -s "$work/display" ]] || fail "Xvfb did not start, see $work/xvfb.log"
-DISPLAY=":$(head -n 1 "$work/display")"
-export DISPLAY
+start_wine_session "$work" 640x480
 
 # One server for the whole run, so that neither program pays for starting it.
 wineserver -p
@@ -74,31 +59,39 @@ driver post Tavrino 0x0111 1 0
 wait "$program"
 rows=$(($(wc -l <"$work/table.txt") - 1))
 
-time_start() { # title command-line
-    wine "$timer" "$1" "$rows" "$2" | tr -d '\r'
+time_run() { # title post|tap command-line
+    wine "$timer" "$1" "$rows" "$2" "$3" | tr -d '\r'
 }
 tavrino_line="\"$(winpath "$TAVRINO_EXE")\""
 minimal_line="\"$(winpath "$minimal")\" \"$(winpath "$work/table.txt")\""
-# The first start of each reads its file from disk; it is not counted.
-time_start Tavrino "$tavrino_line" >/dev/null
-time_start "Minimal dialog" "$minimal_line" >/dev/null
+# The first run of each reads its file from disk; it is not counted.
+time_run Tavrino tap "$tavrino_line" >/dev/null
+time_run "Minimal dialog" post "$minimal_line" >/dev/null
 : >"$work/tavrino.ms"
 : >"$work/minimal.ms"
 for ((run = 0; run < runs; run++)); do
-    time_start Tavrino "$tavrino_line" >>"$work/tavrino.ms"
-    time_start "Minimal dialog" "$minimal_line" >>"$work/minimal.ms"
+    time_run Tavrino tap "$tavrino_line" >>"$work/tavrino.ms"
+    time_run "Minimal dialog" post "$minimal_line" >>"$work/minimal.ms"
 done
 
-median() { sort -g "$1" | awk '{ v[NR] = $1 } END { printf "%.1f", v[int((NR + 1) / 2)] }'; }
-least() { sort -g "$1" | awk 'NR == 1 { printf "%.1f", $1 }'; }
-tavrino_ms=$(median "$work/tavrino.ms")
-minimal_ms=$(median "$work/minimal.ms")
+median() { # file column
+    sort -g -k "$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END { printf "%.1f", v[int((NR + 1) / 2)] }'
+}
+least() { sort -g -k "$2" "$1" | awk -v c="$2" 'NR == 1 { printf "%.1f", $c }'; }
+figure() { # label file column
+    printf '  %-28s %8s ms  (least %s ms)\n' "$1" "$(median "$2" "$3")" "$(least "$2" "$3")"
+}
+tavrino_ms=$(median "$work/tavrino.ms" 1)
+minimal_ms=$(median "$work/minimal.ms" 1)
 ratio=$(awk -v a="$tavrino_ms" -v b="$minimal_ms" 'BEGIN { printf "%.2f", a / b }')
 verdict=$(awk -v r="$ratio" 'BEGIN { print (r <= 1.2 ? "within" : "over") }')
 echo "Start under Wine, launch to window shown with its $rows rows, median of $runs starts each:"
-printf '  %-16s %8s ms  (least %s ms)\n' "tavrino.exe" "$tavrino_ms" "$(least "$work/tavrino.ms")"
-printf '  %-16s %8s ms  (least %s ms)\n' "minimal dialog" "$minimal_ms" "$(least "$work/minimal.ms")"
+figure tavrino.exe "$work/tavrino.ms" 1
+figure "minimal dialog" "$work/minimal.ms" 1
 echo "  Tavrino / minimal: $ratio, $verdict the 1.2 aimed at"
+echo "Close under Wine, to the program's end, median of $runs closes each:"
+figure "tavrino.exe, Done tapped" "$work/tavrino.ms" 2
+figure "minimal dialog, IDOK posted" "$work/minimal.ms" 2
 
 # Both link the compiler's runtime statically, which brings its symbols and debugging
 # sections along; stripped copies show the code and data alone.
@@ -110,7 +103,7 @@ size_line() { # label file
         "$strip_tool" -o "$work/stripped.exe" "$2"
         stripped=$(stat -c %s "$work/stripped.exe")
     fi
-    printf '  %-16s %8d bytes, stripped %8s bytes\n' "$1" "$bytes" "$stripped"
+    printf '  %-28s %8d bytes, stripped %8s bytes\n' "$1" "$bytes" "$stripped"
     echo "$bytes ${stripped:-$bytes}" >>"$work/sizes.txt"
 }
 : >"$work/sizes.txt"

@@ -3,8 +3,8 @@
 # bottom, with Done and Cancel at its two ends and the input-panel button's small picture
 # between them; the bar's Done and Cancel and the title bar's ok send their commands; the
 # input-panel button shows and hides a keyboard above the bar and tells the dialog, which
-# follows it, and it stays the active window; the ok button follows the dialog when it is
-# dragged by its caption; what the dialog owned goes away with it.
+# follows it, and it stays the active window; the ok button, in front of the caption, follows
+# the dialog when it is dragged by it; what the dialog owned goes away with it.
 # The screen is 640x480 at 96 dpi: the bar is 26 pixels high, the panel 80.
 
 readonly title="Shell Sample"
@@ -14,16 +14,7 @@ readonly bar_rect="0 454 640 480"
 readonly panel_rect="0 374 640 454"
 readonly panel_line="settingchange 224 sip on visible 0 0 640 374 panel $panel_rect"
 readonly no_panel_line="settingchange 224 sip off visible $dialog_rect panel $panel_rect"
-
-# "left top right bottom" of the visible top-level window with exactly this title, or
-# nothing; Wine gives each top-level window an X window named by its title.
-x_rect() { # title
-    local id
-    id="$(xdotool search --onlyvisible --name "^$1\$" | head -n 1)"
-    [[ -n $id ]] || return 0
-    xdotool getwindowgeometry --shell "$id" | awk -F= '{ v[$1] = $2 }
-        END { print v["X"], v["Y"], v["X"] + v["WIDTH"], v["Y"] + v["HEIGHT"] }'
-}
+source "$TAVRINO_E2E_SOURCE/harness/x-windows.sh"
 
 # Waits up to 10 s for the window to be where it should (nothing: not shown).
 expect_x_rect() { # what title expected
@@ -109,6 +100,8 @@ check_set_up() {
     ok_rect="$(owned_rect ok)"
     expect_equal "the ok button is a popup of its own" "$ok_rect" "$(x_rect ok)"
     expect_inside "the ok button, over the right end of the caption" "$ok_rect" "600 0 640 30"
+    expect_above "the ok button in front of the caption" ok "$title"
+    expect_above "the menu bar in front of the dialog" "Menu Bar" "$title"
 }
 
 # Two presses of the input-panel button: shown, announced and followed; then hidden.

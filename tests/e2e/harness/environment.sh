@@ -8,12 +8,7 @@ set -a
 source "$1"
 set +a
 
-export WINEARCH=win32
-export WINEDEBUG=-all
-# No Mono or Gecko install prompts, and no desktop menu entries written by Wine.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-# Never the user's display or prefix: each run sets its own.
-unset DISPLAY WAYLAND_DISPLAY WINEPREFIX
+source "$(dirname "${BASH_SOURCE[0]}")/wine-settings.sh"
 
 PRISTINE_PREFIX="$TAVRINO_E2E_WORK/pristine-prefix"
 

@@ -86,7 +86,8 @@ check_no_title_strip() { # title screenshot
 }
 
 # At a resolution, the about box's title strip and its controls moved below it, and the main
-# window without a strip and with its list where the template puts it.
+# window without a strip, with its list where the template puts it and its columns at their
+# fixed widths.
 check_title_strip_at() { # dots-per-inch
     local dpi="$1"
     local height=$(((24 * dpi + 48) / 96)) margin=$(((8 * dpi + 48) / 96))
@@ -99,6 +100,8 @@ check_title_strip_at() { # dots-per-inch
     check_no_title_strip "$TAVRINO_TITLE" "$CASE_WORK/main.png"
     expect_equal "the main window's list where the template puts it" \
         "$(template_places 129)" "$(control_places "$TAVRINO_TITLE")"
+    driver columns "$TAVRINO_TITLE" 1000 | tr -d '\r' >"$CASE_WORK/columns.txt"
+    expect_lines "$TAVRINO_E2E_SOURCE/expected/main-window-columns.txt" "$CASE_WORK/columns.txt"
 
     driver post "$TAVRINO_TITLE" $WM_COMMAND $ID_APP_ABOUT 0
     driver wait-window "$ABOUT_TITLE" 20000

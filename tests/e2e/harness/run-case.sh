@@ -5,6 +5,7 @@
 # TAVRINO_E2E_KEEP=1 keeps the case's prefix for a look afterwards.
 
 source "$(dirname "$0")/environment.sh" "$1"
+source "$(dirname "$0")/wine-session.sh"
 case_file="$2"
 harness="$(cd "$(dirname "$0")" && pwd)"
 require_tool wine wine
@@ -15,7 +16,7 @@ require_tool Xvfb xvfb
 # reads the same line); CTest's limit is higher, so that clean-up always gets its turn.
 case_seconds="$(sed -n 's/^CASE_SECONDS=\([0-9][0-9]*\)$/\1/p' "$case_file" | head -n 1)"
 readonly case_seconds="${case_seconds:-90}"
-readonly screen="640x480x24"
+readonly screen="640x480"
 
 case_name="$(basename "$case_file" .sh)"
 CASE_WORK="$TAVRINO_E2E_WORK/cases/$case_name"
@@ -24,27 +25,9 @@ if [[ ! -f "$PRISTINE_PREFIX/.made-by-harness" ]]; then
     exit 1
 fi
 rm -rf "$CASE_WORK"
-mkdir -p "$CASE_WORK/home"
-export CASE_WORK HOME="$CASE_WORK/home"
+mkdir -p "$CASE_WORK"
+export CASE_WORK
 prefix="$CASE_WORK/prefix"
-
-xvfb_pid=""
-start_display() {
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$CASE_WORK/display" \
-        >"$CASE_WORK/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        if [[ -s "$CASE_WORK/display" ]]; then
-            DISPLAY=":$(head -n 1 "$CASE_WORK/display")"
-            export DISPLAY
-            return 0
-        fi
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    echo "error: Xvfb did not start, see $CASE_WORK/xvfb.log" >&2
-    return 1
-}
 
 finish() {
     local status=$?
@@ -53,11 +36,7 @@ finish() {
         timeout 15 wine "$TAVRINO_DRIVER" screenshot "$(winpath "$CASE_WORK/failure.png")" \
             >/dev/null 2>&1 && echo "screen at the failure: $CASE_WORK/failure.png"
     fi
-    WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
-    if [[ -n $xvfb_pid ]]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+    WINEPREFIX="$prefix" end_wine_session
     local left=""
     for _ in $(seq 50); do
         left="$(env -u WINEPREFIX "$harness/leftover-processes.sh" "$prefix")"
@@ -78,8 +57,6 @@ finish() {
 
 trap finish EXIT
 trap 'exit 130' INT TERM
-start_display
-cp -a "$PRISTINE_PREFIX" "$prefix"
-export WINEPREFIX="$prefix"
+start_wine_session "$CASE_WORK" "$screen"
 
 timeout -k 5 "$case_seconds" bash "$harness/case-body.sh" "$case_file"

@@ -7,7 +7,8 @@
 The rectangle is the dialog's client area on the screen; colours are "rrggbb". A strip of
 HEIGHT pixels: its rows filled with STRIP_COLOUR across the client area's width but for the
 caption, a black separator of LINES rows ending on row HEIGHT, and the caption drawn in
-TEXT_COLOUR starting at MARGIN pixels from the left. --none: no row of the client area's top
+TEXT_COLOUR starting at MARGIN pixels from the left, its middle within 2 pixels of the
+strip's. --none: no row of the client area's top
 is in the strip colour across the left margin, and no black separator lies below it."""
 
 import sys
@@ -52,7 +53,9 @@ def check_strip(image, client, strip, text, height, lines, margin):
     if not margin <= first <= margin + 3:
         fail(f"the caption starts at x {first}, not at the margin {margin}")
     lowest, highest = min(y for _, y in caption), max(y for _, y in caption)
-    if abs(lowest - (separator_top - 1 - highest)) > 2:
+    # The face's leading and descent put the ink of a caption centred by its cell a little
+    # off the strip's middle: up to 2 pixels.
+    if abs(lowest + highest - (separator_top - 1)) > 4:
         fail(f"the caption (rows {lowest}-{highest}) is not centred in rows 0-{separator_top - 1}")
     print(f"strip {height} px, separator {lines} row(s), caption from x {first}, "
           f"rows {lowest}-{highest}")

@@ -15,11 +15,12 @@ namespace {
 const UINT kOutOfMemory = 0x8007000E;
 
 // Six driver ports, every other one with its driver's friendly name: the list's storage grows
-// three times on the way (one slot, five, nine).
+// three times on the way (one slot, five, nine). The instances are named by one digit: the
+// path of one named "01" takes 36 bytes, as nine slots do on the device.
 void LoadSixPorts() {
     fake::SetString(HKEY_LOCAL_MACHINE, u"Drivers\\Serial", u"FriendlyName", u"Serial Cable");
     for (char16_t n = u'1'; n <= u'6'; ++n) {
-        const std::u16string instance = std::u16string(u"Drivers\\Active\\0") + n;
+        const std::u16string instance = std::u16string(u"Drivers\\Active\\") + n;
         fake::SetString(HKEY_LOCAL_MACHINE, instance, u"Name", std::u16string(u"COM") + n + u":");
         if ((n - u'1') % 2 == 0) {
             fake::SetString(HKEY_LOCAL_MACHINE, instance, u"Key", u"Drivers\\Serial");

@@ -7,6 +7,7 @@
 #include "fake/User.h"
 #include "res/resource.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -38,9 +39,33 @@ const Calls kStepCalls = {"LoadStringW",
 
 const Calls kSingleInstanceTest = {"LoadStringW(ptr, 128, ptr, 260)",
                                    R"(CreateMutexW(null, 0, "Tavrino"))", "GetLastError()"};
-const Calls kPlatformUp = {"CoInitializeEx(null, 0x0)", "InitCommonControlsEx({size 8, icc 0x100})",
-                           "SHInitExtraControls()"};
-const Calls kPlatformDown = {"CoUninitialize()"};
+// The platform's services, then the Application's Init, which reserves four loop entries
+// (a thread id and a pointer each).
+const Calls kStartUp = {"CoInitializeEx(null, 0x0)", "InitCommonControlsEx({size 8, icc 0x100})",
+                        "SHInitExtraControls()",
+                        "LocalAlloc(0x0, " + fake::Dec(4 * 2 * sizeof(void*)) + ") under the lock"};
+// Term, which releases the loop registry, then the platform's services.
+const Calls kShutdown = {"LocalFree(ptr) under the lock", "CoUninitialize()"};
+
+// The step calls, and the memory taken or given back under the Application's lock: only its
+// loop registry's storage, by Init and Term.
+Calls StepCallsAndTheLoopRegistry() {
+    Calls calls;
+    int locked = 0;
+    for (const fake::Call& call : fake::Calls()) {
+        if (call.function == "EnterCriticalSection") {
+            ++locked;
+        } else if (call.function == "LeaveCriticalSection") {
+            --locked;
+        } else if (locked > 0 && (call.function == "LocalAlloc" || call.function == "LocalFree")) {
+            calls.push_back(call.ToString() + " under the lock");
+        } else if (std::find(kStepCalls.begin(), kStepCalls.end(), call.function) !=
+                   kStepCalls.end()) {
+            calls.push_back(call.ToString());
+        }
+    }
+    return calls;
+}
 
 std::string Address(const void* pointer) {
     return fake::Hex(reinterpret_cast<std::uintptr_t>(pointer));
@@ -83,8 +108,8 @@ struct EntryCase {
 
 EntryCase ClosedBy(const char* name, UINT message, WPARAM wParam, int code) {
     return {name, [=] { ScriptMainWindowClosedBy(message, wParam); }, emptyCommandLine, code,
-            Join({kSingleInstanceTest, kPlatformUp, MainWindowMade(emptyCommandLine),
-                  RunUntilClosed(message, wParam, code), kPlatformDown})};
+            Join({kSingleInstanceTest, kStartUp, MainWindowMade(emptyCommandLine),
+                  RunUntilClosed(message, wParam, code), kShutdown})};
 }
 
 TEST_F(WinMainTest, StartsUpRunsAndShutsDownInOrderEndingWithTheExitCodeOfEachWayOut) {
@@ -96,8 +121,8 @@ TEST_F(WinMainTest, StartsUpRunsAndShutsDownInOrderEndingWithTheExitCodeOfEachWa
         ClosedBy("closed by the close message", WM_CLOSE, 0, 2),
         {"first start without a command line", [] { ScriptMainWindowClosedBy(WM_COMMAND, IDOK); },
          nullptr, 1,
-         Join({kSingleInstanceTest, kPlatformUp, MainWindowMade(nullptr),
-               RunUntilClosed(WM_COMMAND, IDOK, 1), kPlatformDown})},
+         Join({kSingleInstanceTest, kStartUp, MainWindowMade(nullptr),
+               RunUntilClosed(WM_COMMAND, IDOK, 1), kShutdown})},
         {"the platform services' failures are ignored",
          [] {
              fake::ScriptAnswer("CoInitializeEx", 1, static_cast<HRESULT>(0x80004005));
@@ -105,14 +130,13 @@ TEST_F(WinMainTest, StartsUpRunsAndShutsDownInOrderEndingWithTheExitCodeOfEachWa
              ScriptMainWindowClosedBy(WM_COMMAND, IDCANCEL);
          },
          emptyCommandLine, 2,
-         Join({kSingleInstanceTest, kPlatformUp, MainWindowMade(emptyCommandLine),
-               RunUntilClosed(WM_COMMAND, IDCANCEL, 2), kPlatformDown})},
+         Join({kSingleInstanceTest, kStartUp, MainWindowMade(emptyCommandLine),
+               RunUntilClosed(WM_COMMAND, IDCANCEL, 2), kShutdown})},
         {"main template missing: no window, the loop never runs",
          [] { fake::ScriptAnswer("FindResourceW", 1, 0); }, abcCommandLine, 0,
-         Join({kSingleInstanceTest, kPlatformUp, MainWindowMade(abcCommandLine, false),
-               kPlatformDown})},
+         Join({kSingleInstanceTest, kStartUp, MainWindowMade(abcCommandLine, false), kShutdown})},
         {"creation refused: no window, the loop never runs", [] {}, abcCommandLine, 0,
-         Join({kSingleInstanceTest, kPlatformUp, MainWindowMade(abcCommandLine), kPlatformDown})},
+         Join({kSingleInstanceTest, kStartUp, MainWindowMade(abcCommandLine), kShutdown})},
         {"second start: the running instance is brought forward, nothing is set up",
          [] {
              fake::ScriptCreateMutex({{true, ERROR_ALREADY_EXISTS}});
@@ -148,7 +172,7 @@ TEST_F(WinMainTest, StartsUpRunsAndShutsDownInOrderEndingWithTheExitCodeOfEachWa
 
         EXPECT_EQ(row.exitCode, end.returned);
         EXPECT_FALSE(end.exitedWith);
-        EXPECT_TRUE(SameCalls(row.calls, fake::CallStrings(kStepCalls)));
+        EXPECT_TRUE(SameCalls(row.calls, StepCallsAndTheLoopRegistry()));
         EXPECT_EQ(liveBefore, fake::LiveLocalAllocations());
     }
 }

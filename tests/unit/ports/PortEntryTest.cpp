@@ -7,7 +7,9 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -31,6 +33,18 @@ TEST_F(PortEntryTest, EntryAndItsTwoTextsAreThreeBlocksAllReleasedOnDelete) {
     delete entry;
     EXPECT_EQ(fake::LiveLocalAllocations(), before);
     EXPECT_EQ(fake::CountCalls("LocalFree"), 3);
+}
+
+TEST_F(PortEntryTest, DeleteReleasesTheDescriptionThenThePortNameThenTheEntry) {
+    PortEntry* entry = PortEntry::Make(TEXT("COM1:"), TEXT("Serial"));
+    ASSERT_NE(entry, nullptr);
+    const std::vector<std::uintptr_t> blocks = {
+        reinterpret_cast<std::uintptr_t>(entry->Description.Get()),
+        reinterpret_cast<std::uintptr_t>(entry->PortName.Get()),
+        reinterpret_cast<std::uintptr_t>(entry)};
+    fake::Reset();
+    delete entry;
+    EXPECT_EQ(blocks, fake::FreedLocalBlocks());
 }
 
 TEST_F(PortEntryTest, MakingAnEntryWithoutMemoryGivesNullAndLeaksNothing) {

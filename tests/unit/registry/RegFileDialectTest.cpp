@@ -226,6 +226,12 @@ INSTANTIATE_TEST_SUITE_P(
         LenientCase{"CommentLineIndented", kKey + "   ; \"V\"=\"no\"\r\n\"V\"=\"x\"", REG_SZ, kX}),
     [](const testing::TestParamInfo<LenientCase>& info) { return std::string(info.param.what); });
 
+// A comment begins only after the key's closing bracket.
+TEST_F(RegFileDialect, SemicolonInsideAKeyNameIsPartOfIt) {
+    Load("[HKEY_LOCAL_MACHINE\\K;1]\r\n\"V\"=\"x\"\r\n");
+    EXPECT_EQ(u"x", ReadString(HKEY_LOCAL_MACHINE, u"K;1", u"V"));
+}
+
 class RegFileDialectErrors : public StandInTest, public testing::WithParamInterface<ErrorCase> {};
 
 TEST_P(RegFileDialectErrors, NamesFileAndLineAndLoadsNothing) {

@@ -53,6 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "unknown root key \"HKEY_NOWHERE\""},
         ErrorCase{"EmptyKeyComponent", kGoodStart + "[HKEY_LOCAL_MACHINE\\A\\\\B]\n", 6,
                   "empty key name in the path"},
+        ErrorCase{"BackslashAfterTheRoot", kGoodStart + "[HKEY_LOCAL_MACHINE\\\\A]\n", 6,
+                  "empty key name in the path"},
         ErrorCase{"TrailingBackslash", kGoodStart + "[HKEY_LOCAL_MACHINE\\A\\]\n", 6,
                   "empty key name in the path"},
         ErrorCase{"UnclosedKey", kGoodStart + "[HKEY_LOCAL_MACHINE\\A\n", 6,

@@ -217,6 +217,37 @@ TEST_F(RegFileFormat, KeyAt512LevelsLoads) {
     RegCloseKey(key);
 }
 
+// The CR of the last line ends it, also when that line is the header.
+TEST_F(RegFileFormat, HeaderThatEndsInACarriageReturnAtTheEndOfTheFileLoadsNothing) {
+    for (const std::string& bytes :
+         {std::string("REGEDIT4\r"), std::string("Windows Registry Editor Version 5.00\r"),
+          Utf16Le(u"Windows Registry Editor Version 5.00\r")}) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        Load(bytes);
+        EXPECT_TRUE(SubkeyNames(HKEY_LOCAL_MACHINE).empty());
+    }
+}
+
+TEST_F(RegFileFormat, LineOfExactly4MiBLoads) {
+    const std::size_t line = 4 * 1024 * 1024;
+    const std::string value(line - std::string("\"S\"=\"\"").size(), 'x');
+    Load("REGEDIT4\n[HKEY_LOCAL_MACHINE\\K]\n\"S\"=\"" + value + "\"\n");
+    EXPECT_EQ(std::u16string(value.size(), u'x'), ReadString(HKEY_LOCAL_MACHINE, u"K", u"S"));
+}
+
+// Half a unit at the end is no character: it reads as U+FFFD, once.
+TEST_F(RegFileFormat, Utf16FileThatEndsInAnOddByte) {
+    const std::string lines =
+        Utf16Le(u"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\K]\r\n"
+                u"\"S\"=\"x\"\r\n;");
+    Load(lines + "A");
+    EXPECT_EQ(u"x", ReadString(HKEY_LOCAL_MACHINE, u"K", u"S"));
+    const std::optional<host::RegFileError> error =
+        host::LoadRegText(lines.substr(0, lines.size() - 2) + "A", "test.reg");
+    ASSERT_TRUE(error);
+    EXPECT_EQ("test.reg:5: not a key, a value or a comment", error->ToString());
+}
+
 TEST_F(RegFileFormat, LoadsFromAFile) {
     const std::string path = TAVRINO_SOURCE_DIR "/tests/unit/registry/fixtures/utf16-ports.reg";
     std::optional<host::RegFileError> error = host::LoadRegFile(path);

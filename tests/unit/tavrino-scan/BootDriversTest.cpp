@@ -77,6 +77,16 @@ const BootCase kCases[] = {
      "COM1:\tM\nCOM2:\tZ\nCOM3:\tA\n"},
     {"an Order of another type counts as none",
      Serial("A", "\"Order\"=\"1\"\n") + Serial("B", Order(5)), "COM1:\tB\nCOM2:\tA\n"},
+    {"an Order shorter than four bytes counts as none",
+     Serial("A", "\"Order\"=hex(4):01\n") + Serial("B", Order(5)), "COM1:\tB\nCOM2:\tA\n"},
+    {"a key name of 255 characters is a driver's",
+     Serial(std::string(255, 'L'), Order(1)) + Serial("B", Order(2)),
+     "COM1:\t" + std::string(255, 'L') + "\nCOM2:\tB\n"},
+    {"a key name longer than 255 characters: noted, and the others start",
+     Serial("A", Order(1)) + Serial(std::string(256, 'L'), Order(2)) + Serial("M", Order(3)),
+     "COM1:\tA\nCOM2:\tM\n",
+     "tavrino-scan: --boot: a subkey of Drivers\\BuiltIn has a name of more than 255 "
+     "characters: not started\n"},
     {"explicit and default indexes",
      Serial("A", Index(3)) + Serial("B") + Serial("C", Index(0)) + Serial("D") +
          Serial("E", Index(9)),
@@ -123,6 +133,9 @@ const BootCase kCases[] = {
          Serial("C", Index(3)),
      "com1:\t\nCOM3:\t\nCOM2:\tA\nCOM4:\tB\n",
      kNote + "C: not started: its device name COM3: is taken\n"},
+    {"names of Active keys in the files are taken, without regard to case of any letter",
+     Instance("05", "zap3:") + Driver("C", Prefix("ZAP") + Index(3)), "",
+     kNote + "C: not started: its device name ZAP3: is taken\n"},
     {"a number whose key exists is passed over",
      Instance("999999999", "COM1:") + Instance("1000000000", "COM2:") + Serial("A"),
      "COM2:\t\nCOM3:\tA\nCOM1:\t\n"},
@@ -178,6 +191,7 @@ INSTANTIATE_TEST_SUITE_P(FlagsAndDll, WhichStart,
                                          FlagsCase{kDll + Dword("Flags", 0x10), true},
                                          FlagsCase{kDll + Dword("Flags", 0x10000), true},
                                          FlagsCase{kDll + Dword("Flags", 0xFFFFFFFB), true},
+                                         FlagsCase{kDll + "\"Flags\"=hex(4):04\n", true},
                                          FlagsCase{kDll + Dword("Flags", 0x4), false},
                                          FlagsCase{kDll + Dword("Flags", 0x6), false},
                                          FlagsCase{kDll + Dword("Flags", 0xFFFFFFFF), false},
@@ -211,6 +225,30 @@ TEST_F(BootInstances, HoldTheDriversKeyPathAndName) {
     for (const InstanceKey& instance : instances) {
         EXPECT_EQ(instance.key, ReadString(HKEY_LOCAL_MACHINE, instance.path, u"Key"));
         EXPECT_EQ(instance.name, ReadString(HKEY_LOCAL_MACHINE, instance.path, u"Name"));
+    }
+}
+
+// Numbered on from the highest number present, whatever its count of digits.
+TEST_F(BootInstances, AreNumberedOnFromTheHighestNumberPresent) {
+    const struct {
+        const char* what;
+        std::string active;
+        std::vector<std::u16string> names;
+    } cases[] = {
+        {"one digit", Instance("02", "COM4:") + Instance("7", "COM6:"), {u"02", u"08", u"7"}},
+        {"one digit, then two", Instance("9", "COM6:"), {u"10", u"9"}},
+        {"four digits", Instance("0012", "COM6:") + Instance("3", "COM4:"), {u"0012", u"13", u"3"}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        fake::Reset();
+        LoadRegistry(row.active + Serial("A"));
+        std::ostringstream notes;
+        ASSERT_TRUE(scan::StartBuiltInDrivers(notes)) << notes.str();
+        HKEY active = OpenOrNull(HKEY_LOCAL_MACHINE, u"Drivers\\Active");
+        ASSERT_NE(nullptr, active);
+        EXPECT_EQ(row.names, SubkeyNames(active));
+        RegCloseKey(active);
     }
 }
 

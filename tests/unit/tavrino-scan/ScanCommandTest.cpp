@@ -86,8 +86,8 @@ TEST_F(ScanCommandTest, TextsComeOutAsUtf8WithControlCharactersShown) {
         File("text.reg", Instance("1", "COM1:", "\"Key\"=\"D\"\r\n") +
                              "[HKEY_LOCAL_MACHINE\\D]\r\n\"FriendlyName\"=\"S\xE9rie\"\r\n\r\n" +
                              "[HKEY_LOCAL_MACHINE\\Drivers\\Active\\2]\r\n"
-                             "\"Name\"=hex(1):43,4f,4d,32,09,0a,78,00\r\n");
-    EXPECT_EQ(Scan({file}).out, "COM1:\tS\xC3\xA9rie\nCOM2\\x09\\x0Ax\t\n");
+                             "\"Name\"=hex(1):43,4f,4d,32,09,0a,78,1f,7f,7e,00\r\n");
+    EXPECT_EQ(Scan({file}).out, "COM1:\tS\xC3\xA9rie\nCOM2\\x09\\x0Ax\\x1F\\x7F~\t\n");
 }
 
 TEST_F(ScanCommandTest, FileThatCannotBeLoadedEndsWithTheReadersMessageAndNoOutput) {
@@ -134,6 +134,17 @@ TEST_F(ScanCommandTest, UsageErrorsExitWithTwoAndSayWhy) {
         EXPECT_EQ(run.status, 2) << testing::PrintToString(arguments);
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find("tavrino-scan --help"), std::string::npos) << run.err;
+    }
+}
+
+// A lone "-" names a file (standard input, once the tool reads it), never an option.
+TEST_F(ScanCommandTest, DashAloneIsNoOption) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"-"}, {kSample, "-", "--table"}}) {
+        const ScanRun run = Scan(arguments);
+        EXPECT_NE(run.status, 2) << testing::PrintToString(arguments);
+        EXPECT_EQ(run.err.find("option"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("tavrino-scan --help"), std::string::npos) << run.err;
     }
 }
 

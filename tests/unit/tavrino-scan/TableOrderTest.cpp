@@ -16,7 +16,8 @@ TEST(TableOrderTest, PunctuationBeforeDigitsBeforeLettersAndCaseIgnored) {
         {u"COM1:", u"COM10:"},    {u"COM10:", u"COM2:"}, {u"com1:", u"COM2:"},
         {u"COM", u"COM1:"},       {u"COM9:", u"COMA:"},  {u"COM_:", u"COM0:"},
         {u"COM:", u"COM\u00c4:"}, {u"COM1", u"COM-1:"},  {u"COM1:", u"COM-1:"},
-        {u"COM-1:", u"COM10:"},   {u"COM'2", u"COM3"}};
+        {u"COM-1:", u"COM10:"},   {u"COM'2", u"COM3"},   {u"COM2", u"COM'3"},
+        {u"COM1:", u"COM'1:"}};
     for (const auto& [lower, higher] : ascending) {
         EXPECT_TRUE(scan::ComesBeforeInTable(lower.c_str(), higher.c_str()))
             << host::ToUtf8(lower) << " < " << host::ToUtf8(higher);

@@ -9,6 +9,7 @@
 #include "fake/CallLog.h"
 #include "fake/Gdi.h"
 #include "fake/User.h"
+#include "support/DeviceSize.h"
 #include "support/Recorders.h"
 #include "ui/AboutDialog.h"
 #include "ui/ScreenResolution.h"
@@ -26,7 +27,7 @@ std::unique_ptr<Dialog> MakeAboutDialog() {
 }
 
 std::string EmptyMenuBar() {
-    return "SHCreateMenuBar({cbSize " + fake::Dec(sizeof(SHMENUBARINFO)) +
+    return "SHCreateMenuBar({cbSize " + fake::Dec(DeviceSize<SHMENUBARINFO>(36)) +
            ", parent hwnd#1, flags 0x1, toolBarId 0, instRes null, bmpId 0, bmpImages 0, mb "
            "null, clrBk 0x0})";
 }

@@ -4,6 +4,7 @@
 #include "fake/Shell.h"
 #include "fake/User.h"
 #include "host/Utf.h"
+#include "support/DeviceSize.h"
 
 #include <aygshell.h>
 #include <sipapi.h>
@@ -21,7 +22,7 @@ void ShowInputPanel() {
 }
 
 Calls FollowsShownInputPanel() {
-    return {"SipGetInfo({cbSize " + fake::Dec(sizeof(SIPINFO)) + "})",
+    return {"SipGetInfo({cbSize " + fake::Dec(DeviceSize<SIPINFO>(48)) + "})",
             "MoveWindow(hwnd#1, 0, 26, 240, 188, 0)"};
 }
 
@@ -49,7 +50,7 @@ Calls ShellSetUp() {
 }
 
 std::string FreshActivateInfo() {
-    return "{cbSize " + fake::Dec(sizeof(SHACTIVATEINFO)) +
+    return "{cbSize " + fake::Dec(DeviceSize<SHACTIVATEINFO>(12)) +
            ", lastFocus null, sipUp 0, sipOnDeactivation 0, active 0}";
 }
 

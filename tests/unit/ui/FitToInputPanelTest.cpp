@@ -4,6 +4,7 @@
 #include "fake/Shell.h"
 #include "fake/User.h"
 #include "support/CallSequence.h"
+#include "support/DeviceSize.h"
 #include "ui/InputPanel.h"
 
 #include <sipapi.h>
@@ -12,7 +13,7 @@ namespace {
 
 class FitToInputPanelTest : public StandInTest {};
 
-const std::string kAsked = "SipGetInfo({cbSize " + fake::Dec(sizeof(SIPINFO)) + "})";
+const std::string kAsked = "SipGetInfo({cbSize " + fake::Dec(DeviceSize<SIPINFO>(48)) + "})";
 
 TEST_F(FitToInputPanelTest, BottomEdgeDependsOnWhetherThePanelIsShown) {
     const struct {

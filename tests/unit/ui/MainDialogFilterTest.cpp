@@ -3,6 +3,8 @@
 #include "DialogDriver.h"
 #include "ThreadLoop.h"
 
+#include "fake/CallLog.h"
+#include "fake/LocalHeap.h"
 #include "fake/User.h"
 #include "support/Recorders.h"
 #include "support/RegText.h"
@@ -84,6 +86,31 @@ TEST_F(MainDialogFilterTest, InitialisationMakesTheWindowTheLoopsFilter) {
          "TranslateMessage({hwnd#1000, 0x102, 0x61, 0x0})",
          "DispatchMessageW({hwnd#1000, 0x102, 0x61, 0x0})"},
         CallStringsSince(mark, {"IsDialogMessageW", "TranslateMessage", "DispatchMessageW"})));
+}
+
+// Filter first, idle handler second: when the idle handlers' list finds no room, the window
+// is still asked about every message.
+TEST_F(MainDialogFilterTest, FilterJoinsFirstAndStaysWhenTheIdleHandlerFindsNoRoom) {
+    LoadRegistry(Section("Drivers\\Active"));
+    ThreadLoop loop;
+    MainDialog dialog;
+    BindToWindow(dialog);
+    const std::size_t initialisation = fake::Calls().size();
+    fake::FailLocalAlloc(2);
+    Dialog::DialogProc(DialogWindow(), WM_INITDIALOG, 0, 0);
+    // The two lists' first slots, and nothing else of the window's takes memory.
+    const std::string firstSlots = "LocalAlloc(0x0, " + fake::Dec(4 * sizeof(void*)) + ")";
+    ASSERT_TRUE(
+        SameCalls({firstSlots, firstSlots}, CallStringsSince(initialisation, {"LocalAlloc"})));
+    MSG tab = Key(kKeyDown, 9);
+    fake::PostToQueue(tab.hwnd, tab.message, tab.wParam, 0);
+    fake::PostToQueue(NULL, WM_QUIT, 1, 0);
+    const std::size_t mark = fake::Calls().size();
+
+    EXPECT_EQ(1, loop.Loop().Run());
+
+    EXPECT_TRUE(SameCalls({"IsDialogMessageW(hwnd#1, {hwnd#1000, 0x100, 0x9, 0x0})"},
+                          CallStringsSince(mark, {"IsDialogMessageW"})));
 }
 
 } // namespace

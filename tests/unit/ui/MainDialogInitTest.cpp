@@ -8,12 +8,15 @@
 #include "fake/LocalHeap.h"
 #include "fake/Shell.h"
 #include "fake/User.h"
+#include "support/DeviceSize.h"
 #include "support/PortChecks.h"
 #include "support/Recorders.h"
 #include "support/SmallDevice.h"
 #include "ui/MainDialog.h"
 
 #include <aygshell.h>
+
+#include <functional>
 
 namespace {
 
@@ -86,7 +89,7 @@ Calls Row(int requested, int placed, const std::string& port, const std::string&
 }
 
 std::string MainMenuBar() {
-    return "SHCreateMenuBar({cbSize " + fake::Dec(sizeof(SHMENUBARINFO)) +
+    return "SHCreateMenuBar({cbSize " + fake::Dec(DeviceSize<SHMENUBARINFO>(36)) +
            ", parent hwnd#1, flags 0x0, toolBarId 59139, instRes ptr, bmpId 0, bmpImages 0, mb "
            "null, clrBk 0x0})";
 }
@@ -103,6 +106,7 @@ struct InitCase {
     std::string registry;
     std::vector<LRESULT> placedAt; // what each row insertion answers, in turn
     Calls rows;
+    std::function<void()> arrange = [] {};
 };
 
 TEST_F(MainDialogInitTest, ScanMenuBarLoopTableThenTheShellsSetUp) {
@@ -114,6 +118,19 @@ TEST_F(MainDialogInitTest, ScanMenuBarLoopTableThenTheShellsSetUp) {
          Join({Row(0, 0, "COM8:", "Hayes Modem"), Row(0, 0, "COM1:", "Serial Cable"),
                Row(0, 1, "COM3:", ""), Row(1, 2, "COM5:", "Bluetooth")})},
         {"no ports: the columns alone", kNoPorts, {}, {}},
+        // The answer is not examined: the description goes to row -1, and so does the next
+        // row's request.
+        {"a row insertion answers -1",
+         kFourPorts,
+         {0, -1, 0, 2},
+         Join({Row(0, 0, "COM8:", "Hayes Modem"), Row(0, -1, "COM1:", "Serial Cable"),
+               Row(-1, 0, "COM3:", ""), Row(0, 2, "COM5:", "Bluetooth")})},
+        {"no menu bar: the window goes on without one",
+         kFourPorts,
+         {0, 0, 1, 2},
+         Join({Row(0, 0, "COM8:", "Hayes Modem"), Row(0, 0, "COM1:", "Serial Cable"),
+               Row(0, 1, "COM3:", ""), Row(1, 2, "COM5:", "Bluetooth")}),
+         [] { fake::ScriptAnswer("SHCreateMenuBar", 1, FALSE); }},
     };
     for (const InitCase& row : cases) {
         SCOPED_TRACE(row.what);
@@ -130,6 +147,7 @@ TEST_F(MainDialogInitTest, ScanMenuBarLoopTableThenTheShellsSetUp) {
             for (std::size_t i = 0; i < row.placedAt.size(); ++i) {
                 fake::ScriptAnswer("SendMessageW", 3 + 2 * static_cast<int>(i), row.placedAt[i]);
             }
+            row.arrange();
 
             EXPECT_EQ(FALSE, Dialog::DialogProc(DialogWindow(), WM_INITDIALOG, 0, 0x42));
 

@@ -6,6 +6,7 @@
 #include "fake/Shell.h"
 #include "fake/User.h"
 #include "support/CallSequence.h"
+#include "support/DeviceSize.h"
 #include "support/Recorders.h"
 
 #include <aygshell.h>
@@ -15,7 +16,8 @@ namespace {
 class MenuBarsTest : public StandInTest {};
 
 std::string Record(const std::string& fields) {
-    return "SHCreateMenuBar({cbSize " + fake::Dec(sizeof(SHMENUBARINFO)) + ", " + fields + "})";
+    return "SHCreateMenuBar({cbSize " + fake::Dec(DeviceSize<SHMENUBARINFO>(36)) + ", " + fields +
+           "})";
 }
 
 TEST_F(MenuBarsTest, BarFromADefinitionOfTheProgramsOwnResources) {

@@ -7,6 +7,7 @@
 #include "app/ProgramModule.h"
 #include "fake/CallLog.h"
 #include "fake/User.h"
+#include "support/DeviceSize.h"
 #include "support/Recorders.h"
 #include "ui/MainDialog.h"
 
@@ -89,7 +90,7 @@ TEST_F(OpenAboutBoxTest, BoxEndsWithItsCodeAndTheMainWindowStays) {
 
             EXPECT_TRUE(
                 SameCalls({"DialogBoxIndirectParamW(ptr, ptr, hwnd#1, ptr, 0x0)",
-                           "SHCreateMenuBar({cbSize " + fake::Dec(sizeof(SHMENUBARINFO)) +
+                           "SHCreateMenuBar({cbSize " + fake::Dec(DeviceSize<SHMENUBARINFO>(36)) +
                                ", parent hwnd#2, flags 0x1, toolBarId 0, instRes null, bmpId 0, "
                                "bmpImages 0, mb null, clrBk 0x0})",
                            "GetWindow(hwnd#2, 5)", "IsWindow(null)",

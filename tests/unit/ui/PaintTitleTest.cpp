@@ -4,6 +4,7 @@
 #include "FreshProcess.h"
 
 #include "fake/CallLog.h"
+#include "fake/Gdi.h"
 #include "fake/User.h"
 #include "host/Utf.h"
 #include "ui/ScreenResolution.h"
@@ -55,6 +56,32 @@ TEST_F(PaintTitleTest, WithoutABoldFontTheCaptionTakesTheFontTheDeviceContextHol
                                    "Polyline(dc#1, [(0,24) (240,24)], 2)",
                                    "SelectObject(dc#1, prior#1)", "EndPaint(hwnd#1, dc#1)"},
                                   fake::CallStrings()));
+        });
+    }
+}
+
+// The caption's margin is a horizontal length, whatever the vertical resolution.
+TEST_F(PaintTitleTest, CaptionMarginFollowsTheHorizontalResolution) {
+    const struct {
+        int logPixelsX;
+        int logPixelsY;
+        const char* strip;
+    } cases[] = {
+        {192, 96, "{16, 0, 240, 24}"},
+        {96, 192, "{8, 0, 240, 24}"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(fake::Dec(row.logPixelsX) + " by " + fake::Dec(row.logPixelsY) + " dpi");
+        InFreshProcess([&row] {
+            fake::SetDeviceCaps(LOGPIXELSX, row.logPixelsX);
+            fake::SetDeviceCaps(LOGPIXELSY, row.logPixelsY);
+            fake::SetWindowText(fake::Window(1), u"Tavrino");
+
+            PaintTitle(fake::Window(1), 24);
+
+            EXPECT_TRUE(
+                SameCalls({"DrawTextW(dc#1, \"Tavrino\", 7, " + std::string(row.strip) + ", 0x24)"},
+                          fake::CallStrings({"DrawTextW"})));
         });
     }
 }

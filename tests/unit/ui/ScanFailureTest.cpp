@@ -17,10 +17,12 @@ namespace {
 
 class ScanFailureTest : public StandInTest {};
 
+// Instances named by one digit: the path of one named "01" takes 36 bytes, as nine slots do on
+// the device.
 std::string SixPorts() {
     std::string registry;
     for (char n = '1'; n <= '6'; ++n) {
-        registry += Instance(std::string("0") + n, std::string("\"Name\"=\"COM") + n + ":\"");
+        registry += Instance(std::string(1, n), std::string("\"Name\"=\"COM") + n + ":\"");
     }
     return registry;
 }

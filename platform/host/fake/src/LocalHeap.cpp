@@ -15,6 +15,13 @@ std::set<void*>& LiveBlocks() {
     return blocks;
 }
 
+std::vector<std::uintptr_t>& FreedBlocks() {
+    static std::vector<std::uintptr_t> blocks;
+    return blocks;
+}
+
+[[maybe_unused]] const bool kResetRegistered = fake::OnReset([] { FreedBlocks().clear(); });
+
 } // namespace
 
 HLOCAL LocalAlloc(UINT flags, SIZE_T bytes) {
@@ -37,12 +44,17 @@ HLOCAL LocalFree(HLOCAL memory) {
     if (memory) {
         // Freeing what LocalAlloc did not hand out is a product fault: let the sanitizer see it.
         LiveBlocks().erase(memory);
+        FreedBlocks().push_back(reinterpret_cast<std::uintptr_t>(memory));
         std::free(memory);
     }
     return NULL;
 }
 
 namespace fake {
+
+std::vector<std::uintptr_t> FreedLocalBlocks() {
+    return FreedBlocks();
+}
 
 std::size_t LiveLocalAllocations() {
     return LiveBlocks().size();

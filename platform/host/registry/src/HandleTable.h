@@ -1,5 +1,6 @@
 // Open key handles. A handle names a slot and the serial number it was issued with: slots are
-// used again, handle values never are, so a stale handle is always recognised.
+// used again, handle values only once the serial numbers have gone round, so a stale handle
+// is recognised.
 #pragma once
 
 #include "RegistryTree.h"
