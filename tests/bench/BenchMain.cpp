@@ -79,12 +79,14 @@ int main(int argc, char** argv) {
     const bool tool = !options.tool.scan.empty();
     if (tool) {
         RegisterToolBenchmarks(options.tool, options.toolSizes);
+        RegisterLargeValueBenchmarks(options.tool);
     }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintEnumerateTargets(reporter, kEnumerateSizes, std::cout);
     if (tool) {
         PrintToolTargets(reporter, options.toolSizes, std::cout);
+        PrintLargeValueTargets(reporter, std::cout);
     }
     benchmark::Shutdown();
     return 0;

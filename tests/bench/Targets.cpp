@@ -1,6 +1,7 @@
 #include "Targets.h"
 
 #include "EnumerateBenchmark.h"
+#include "LargeValueExport.h"
 #include "ToolBenchmark.h"
 
 #include <cstdio>
@@ -11,7 +12,8 @@ namespace {
 const double kMostEnumerateRatio = 1.10;
 const double kMostGrowthPerInstance = 1.25;
 const double kMostScanOverLoad = 1.5;
-const double kMostPeakOverUtf16 = 3.0;
+const double kMostScanOverDecode = 5.0;
+const double kMostPeakOverUtf16 = 2.0;
 const double kLeastWineOverScan = 10.0;
 
 std::string Figure(const char* format, double value) {
@@ -85,13 +87,14 @@ void PrintEnumerateTargets(const RatioReporter& results, const std::vector<std::
 void PrintToolTargets(const RatioReporter& results, const std::vector<std::size_t>& sizes,
                       std::ostream& out) {
     out << "\ntavrino-scan on exports, medians (targets: load and scan at most "
-        << kMostScanOverLoad << " times the load alone; peak memory under " << kMostPeakOverUtf16
-        << " times the UTF-16 export;\nWine's reg import at least " << kLeastWineOverScan
-        << " times as slow)\n";
-    const std::vector<int> widths = {18, 10, 10, 10, 12, 10, 14, 10, 12};
+        << kMostScanOverLoad << " times the load alone, and at most " << kMostScanOverDecode
+        << " times iconv's decode of the UTF-16 export\nto UTF-8; peak memory at most "
+        << kMostPeakOverUtf16 << " times the UTF-16 export; Wine's reg import at least "
+        << kLeastWineOverScan << " times as slow)\n";
+    const std::vector<int> widths = {18, 8, 9, 9, 12, 10, 13, 10, 13, 9, 12};
     Row(out,
-        {"export", "MiB", "load s", "scan s", "scan/load", "peak MiB", "peak/UTF-16", "wine s",
-         "wine/scan"},
+        {"export", "MiB", "load s", "scan s", "scan/load", "iconv s", "scan/iconv", "peak MiB",
+         "peak/UTF-16", "wine s", "wine/scan"},
         widths);
     for (std::size_t instances : sizes) {
         for (ExportFormat format : {ExportFormat::kRegedit4, ExportFormat::kUtf16}) {
@@ -99,6 +102,7 @@ void PrintToolTargets(const RatioReporter& results, const std::vector<std::size_
             const RatioReporter::Result* wine =
                 results.Find(ToolName("WineImport", format, instances));
             const double overLoad = Counter(scan, "over_load");
+            const double overDecode = Counter(scan, "over_decode");
             const double peak = Counter(scan, "peak_MiB") / Counter(scan, "utf16_MiB");
             const double scanSeconds = Counter(scan, "scan_s");
             const double wineOverScan = wine ? wine->seconds / scanSeconds : 0;
@@ -108,11 +112,33 @@ void PrintToolTargets(const RatioReporter& results, const std::vector<std::size_
                  Figure("%.1f", Counter(scan, "file_MiB")), Figure("%.3f", Counter(scan, "load_s")),
                  Figure("%.3f", scanSeconds),
                  Verdict(scan, scan, overLoad, overLoad <= kMostScanOverLoad),
+                 Figure("%.3f", Counter(scan, "decode_s")),
+                 Verdict(scan, scan, overDecode, overDecode <= kMostScanOverDecode),
                  Figure("%.1f", Counter(scan, "peak_MiB")),
-                 Verdict(scan, scan, peak, peak < kMostPeakOverUtf16),
+                 Verdict(scan, scan, peak, peak <= kMostPeakOverUtf16),
                  wine ? Figure("%.2f", wine->seconds) : "-",
                  Verdict(wine, scan, wineOverScan, wineOverScan >= kLeastWineOverScan)},
                 widths);
         }
+    }
+}
+
+// The files are ASCII: as UTF-16 text each would take two bytes a byte.
+void PrintLargeValueTargets(const RatioReporter& results, std::ostream& out) {
+    out << "\ntavrino-scan on REGEDIT4 files that are mostly one value (target, as for the "
+           "exports: peak memory at most "
+        << kMostPeakOverUtf16 << " times the file as UTF-16 text)\n";
+    const std::vector<int> widths = {18, 10, 10, 12, 14};
+    Row(out, {"value", "MiB", "peak MiB", "peak/file", "peak/UTF-16"}, widths);
+    for (LargeValueKind kind : kLargeValueKinds) {
+        const RatioReporter::Result* scan =
+            results.Find("LargeValue/" + std::string(LargeValueName(kind)));
+        const double overFile = Counter(scan, "peak_MiB") / Counter(scan, "file_MiB");
+        const double overUtf16 = overFile / 2;
+        Row(out,
+            {LargeValueName(kind), Figure("%.1f", Counter(scan, "file_MiB")),
+             Figure("%.1f", Counter(scan, "peak_MiB")), Figure("%.2f", overFile),
+             Verdict(scan, scan, overUtf16, overUtf16 <= kMostPeakOverUtf16)},
+            widths);
     }
 }

@@ -12,7 +12,12 @@
 void PrintEnumerateTargets(const RatioReporter& results, const std::vector<std::size_t>& sizes,
                            std::ostream& out);
 
-// tavrino-scan: load and scan within 1.5 of the load alone; peak memory under 3 times the
-// UTF-16 export of the registry; at least 10 times as fast as Wine's reg import.
+// tavrino-scan: load and scan within 1.5 of the load alone and within 5 of iconv's decode of
+// the UTF-16 export; peak memory within 2 times the UTF-16 export of the registry; at least
+// 10 times as fast as Wine's reg import.
 void PrintToolTargets(const RatioReporter& results, const std::vector<std::size_t>& sizes,
                       std::ostream& out);
+
+// tavrino-scan on files that are mostly one large value: peak memory within 2 times the file
+// as UTF-16 text, as for the exports.
+void PrintLargeValueTargets(const RatioReporter& results, std::ostream& out);

@@ -1,5 +1,6 @@
 #include "ToolBenchmark.h"
 
+#include "LargeValueExport.h"
 #include "RunProcess.h"
 
 #include <benchmark/benchmark.h>
@@ -73,6 +74,12 @@ struct Sizes {
     double utf16;
 };
 
+// The file measured, and the UTF-16 export of the same registry, which iconv decodes.
+struct ExportFiles {
+    std::string file;
+    std::string utf16;
+};
+
 void Report(benchmark::State& state, const Sizes& sizes) {
     state.counters["file_MiB"] = sizes.file / kMiB;
     state.counters["utf16_MiB"] = sizes.utf16 / kMiB;
@@ -86,36 +93,57 @@ bool Ran(benchmark::State& state, const ProcessRun& run, const std::string& what
     return run.status == 0;
 }
 
-void MeasureScan(benchmark::State& state, const ToolSetup& setup, const std::string& file,
+// The three take turns to go first, so that none is always the one after a given other.
+void MeasureScan(benchmark::State& state, const ToolSetup& setup, const ExportFiles& files,
                  const Sizes& sizes) {
-    std::vector<double> scans;
-    std::vector<double> loads;
-    std::vector<double> overLoad;
+    const std::vector<std::vector<std::string>> commands = {
+        {setup.scan, files.file},
+        {setup.loadOnly, files.file},
+        {"iconv", "-f", "UTF-16", "-t", "UTF-8", files.utf16}};
+    const char* const names[] = {"tavrino-scan", "load", "iconv"};
+    std::vector<double> scans, loads, decodes, overLoad, overDecode;
     std::size_t peak = 0;
-    bool scanFirst = true;
+    std::size_t first = 0;
     for (auto _ : state) {
-        ProcessRun scan;
-        ProcessRun load;
-        if (scanFirst) {
-            scan = RunProcess({setup.scan, file});
-            load = RunProcess({setup.loadOnly, file});
-        } else {
-            load = RunProcess({setup.loadOnly, file});
-            scan = RunProcess({setup.scan, file});
+        ProcessRun runs[3];
+        for (std::size_t turn = 0; turn < 3; ++turn) {
+            const std::size_t which = (first + turn) % 3;
+            runs[which] = RunProcess(commands[which]);
+            if (!Ran(state, runs[which], names[which])) {
+                return;
+            }
         }
-        if (!Ran(state, scan, "tavrino-scan") || !Ran(state, load, "load")) {
-            return;
-        }
+        const ProcessRun& scan = runs[0];
         state.SetIterationTime(scan.seconds);
         scans.push_back(scan.seconds);
-        loads.push_back(load.seconds);
-        overLoad.push_back(scan.seconds / load.seconds);
+        loads.push_back(runs[1].seconds);
+        decodes.push_back(runs[2].seconds);
+        overLoad.push_back(scan.seconds / runs[1].seconds);
+        overDecode.push_back(scan.seconds / runs[2].seconds);
         peak = std::max(peak, scan.peakBytes);
-        scanFirst = !scanFirst;
+        first = (first + 1) % 3;
     }
     state.counters["scan_s"] = Median(scans);
     state.counters["load_s"] = Median(loads);
+    state.counters["decode_s"] = Median(decodes);
     state.counters["over_load"] = Median(overLoad);
+    state.counters["over_decode"] = Median(overDecode);
+    state.counters["peak_MiB"] = static_cast<double>(peak) / kMiB;
+    Report(state, sizes);
+}
+
+// One run of tavrino-scan on a file that is mostly one value: only its peak memory counts.
+void MeasureLargeValue(benchmark::State& state, const ToolSetup& setup, const std::string& file,
+                       const Sizes& sizes) {
+    std::size_t peak = 0;
+    for (auto _ : state) {
+        const ProcessRun scan = RunProcess({setup.scan, file});
+        if (!Ran(state, scan, "tavrino-scan")) {
+            return;
+        }
+        state.SetIterationTime(scan.seconds);
+        peak = std::max(peak, scan.peakBytes);
+    }
     state.counters["peak_MiB"] = static_cast<double>(peak) / kMiB;
     Report(state, sizes);
 }
@@ -142,6 +170,23 @@ template <class Measure> void Register(const std::string& name, int iterations, 
 
 } // namespace
 
+void RegisterLargeValueBenchmarks(const ToolSetup& setup) {
+    std::filesystem::create_directories(setup.exports);
+    for (LargeValueKind kind : kLargeValueKinds) {
+        const std::string file = setup.exports + "/large-" + LargeValueName(kind) + ".reg";
+        if (!std::filesystem::exists(file) ||
+            std::filesystem::file_size(file) < kLargeValueFileBytes) {
+            std::ofstream out(file, std::ios::binary);
+            WriteLargeValueExport(out, kind, kLargeValueFileBytes);
+        }
+        const double bytes = static_cast<double>(std::filesystem::file_size(file));
+        Register("LargeValue/" + std::string(LargeValueName(kind)), 1,
+                 [setup, file, bytes](benchmark::State& state) {
+                     MeasureLargeValue(state, setup, file, Sizes{bytes, bytes});
+                 });
+    }
+}
+
 std::string ToolName(const std::string& what, ExportFormat format, std::size_t instances) {
     return what + "/" + FormatName(format) + "/" + std::to_string(instances);
 }
@@ -155,9 +200,10 @@ void RegisterToolBenchmarks(const ToolSetup& setup, const std::vector<std::size_
         for (ExportFormat format : {ExportFormat::kRegedit4, ExportFormat::kUtf16}) {
             const std::string file = format == ExportFormat::kUtf16 ? utf16 : regedit4;
             const Sizes bytes{static_cast<double>(std::filesystem::file_size(file)), utf16Bytes};
+            const ExportFiles files{file, utf16};
             Register(ToolName("Scan", format, instances), runs,
-                     [setup, file, bytes](benchmark::State& state) {
-                         MeasureScan(state, setup, file, bytes);
+                     [setup, files, bytes](benchmark::State& state) {
+                         MeasureScan(state, setup, files, bytes);
                      });
             if (setup.wine) {
                 Register(ToolName("WineImport", format, instances), instances <= 10000 ? 2 : 1,

@@ -15,12 +15,17 @@ struct ToolSetup {
     bool wine = false;    // whether `wine` runs, in a prefix of its own (WINEPREFIX)
 };
 
-// "Scan/<format>/<instances>": tavrino-scan and the load alone, taking turns to go first in
-// each iteration; as counters the medians of their times ("scan_s", "load_s") and of the
-// ratio of the two in each iteration ("over_load"), the peak memory of tavrino-scan
-// ("peak_MiB"), the file's size and that of the UTF-16 export of the same registry
-// ("file_MiB", "utf16_MiB"). "WineImport/<format>/<instances>": the time of `wine reg import`.
-// Writes the exports first.
+// "Scan/<format>/<instances>": tavrino-scan, the load alone and iconv's decode of the UTF-16
+// export of the same registry to UTF-8, taking turns to go first in each iteration; as
+// counters the medians of their times ("scan_s", "load_s", "decode_s") and of the ratios of
+// tavrino-scan's time to the other two in each iteration ("over_load", "over_decode"), the
+// peak memory of tavrino-scan ("peak_MiB"), the file's size and that of the UTF-16 export of
+// the same registry ("file_MiB", "utf16_MiB"). "WineImport/<format>/<instances>": the time of `wine
+// reg import`. Writes the exports first.
 void RegisterToolBenchmarks(const ToolSetup& setup, const std::vector<std::size_t>& sizes);
+
+// "LargeValue/<kind>": the peak memory of tavrino-scan on a REGEDIT4 file that is mostly one
+// value of that kind ("peak_MiB", "file_MiB"). Writes the files first, once.
+void RegisterLargeValueBenchmarks(const ToolSetup& setup);
 
 std::string ToolName(const std::string& what, ExportFormat format, std::size_t instances);

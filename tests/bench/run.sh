@@ -2,8 +2,9 @@
 # Builds the benchmarks in an optimised tree without sanitizers and runs them, then prints
 # their ratios against their targets: Enumerate against the bare scan on registries of 100,
 # 10,000 and 100,000 driver instances; tavrino-scan on exports of 10,000, 100,000 and
-# 1,000,000 instances (REGEDIT4 and UTF-16) against the load alone and against Wine's
-# `reg import` of the same file, in a private 32-bit Wine prefix under the build folder; then
+# 1,000,000 instances (REGEDIT4 and UTF-16) against the load alone, against iconv's decode of
+# the UTF-16 export and against Wine's `reg import` of the same file, in a private 32-bit Wine
+# prefix under the build folder; its peak memory on files that are mostly one large value; then
 # the program's start under Wine against a minimal dialog of ours (tests/bench/wine/run.sh).
 # Arguments go to the benchmark program: --tool-sizes=10000,100000 for fewer exports,
 # --registry=FILE.reg for another device export, --benchmark_filter=Enumerate, ...

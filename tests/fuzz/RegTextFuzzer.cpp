@@ -1,37 +1,22 @@
 // Any bytes as a .reg file: the reader never crashes or leaks, and a file it refuses leaves
 // the registry exactly as it was.
 #include "FuzzCheck.h"
+#include "RegFileChecks.h"
 #include "RegistrySnapshot.h"
 
 #include "fake/CallLog.h"
 #include "fake/Registry.h"
 #include "host/RegFile.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace {
 
-// What a failed load must not touch, and the value names a file could aim at.
-void PlantProbe() {
-    fake::SetString(HKEY_LOCAL_MACHINE, u"Probe", u"Value", u"before");
-    fake::SetDword(HKEY_LOCAL_MACHINE, u"Probe\\Sub", u"", 7);
-}
-
-const std::vector<std::u16string> kWatchedValues = {u"", u"Value", u"Name"};
-
-// Every encoding the reader takes writes a line feed with a 0x0A byte.
-int MostLines(const std::string& bytes) {
-    return static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
-}
-
 void CheckError(const host::RegFileError& error, const std::string& bytes) {
     FUZZ_CHECK(error.file == "fuzz.reg", "the error names another file");
-    FUZZ_CHECK(error.line >= 1 && error.line <= MostLines(bytes),
-               "the error names a line the file does not have");
-    FUZZ_CHECK(!error.message.empty(), "the error says nothing");
+    CheckErrorIn(error, bytes);
 }
 
 } // namespace

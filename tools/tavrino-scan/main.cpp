@@ -1,8 +1,15 @@
 #include "ScanCommand.h"
 
 #include <iostream>
+#include <new>
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    return scan::RunScanCommand(arguments, std::cout, std::cerr);
+    try {
+        const std::vector<std::string> arguments(argv + 1, argv + argc);
+        return scan::RunScanCommand(arguments, std::cout, std::cerr);
+    } catch (const std::bad_alloc&) {
+        // As when a file cannot be loaded, whatever part of the run needed the memory.
+        std::cerr << "tavrino-scan: out of memory\n";
+        return scan::kFailed;
+    }
 }

@@ -153,6 +153,22 @@ TEST_F(RegFileDialect, FileOfNoLinesButBlanksAndCommentsLoadsNothing) {
     EXPECT_EQ(std::vector<std::u16string>{u"Existing"}, SubkeyNames(HKEY_LOCAL_MACHINE));
 }
 
+TEST_F(RegFileDialect, EmptyFileIsAWarningThatNothingLoaded) {
+    for (const std::string& bytes : {std::string(), std::string("\r\n\r\n"),
+                                     std::string("; Copyright\r\n   ; nothing else\r\n"),
+                                     std::string("\xEF\xBB\xBF"), Utf16Le(u"; only this")}) {
+        std::vector<std::string> warnings;
+        host::RegFileOptions options;
+        options.warn = [&warnings](const std::string& warning) { warnings.push_back(warning); };
+        const std::optional<host::RegFileError> error =
+            host::LoadRegText(bytes, "device.reg", options);
+        EXPECT_FALSE(error) << error->ToString();
+        EXPECT_EQ(
+            std::vector<std::string>{"device.reg: warning: nothing loaded: the file is empty"},
+            warnings);
+    }
+}
+
 struct LenientCase {
     const char* what;
     std::string body;
@@ -225,15 +241,15 @@ TEST_P(RegFileDialectErrors, NamesFileAndLineAndLoadsNothing) {
 // Each file makes a key on lines 1 and 2 before its fault.
 const std::string kGoodStart = "[HKEY_LOCAL_MACHINE\\New]\r\n\"V\"=\"new\"\r\n";
 const char kNotAList[] = "multi_sz data is not a list of quoted strings";
-const char kZeroByte[] = "not a registry file: a zero byte in the first line (binary data, or "
-                         "UTF-16 without its byte order mark)";
+const char kZeroByte[] = "not a registry file: a zero byte in line 1 (binary data, or UTF-16 "
+                         "without its byte order mark)";
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, RegFileDialectErrors,
     testing::Values(
-        ErrorCase{"BinaryZeros", std::string(4096, '\0'), 1, kZeroByte},
+        ErrorCase{"BinaryZeros", std::string(4096, '\0'), 0, kZeroByte},
         ErrorCase{"Utf16WithoutItsByteOrderMark",
-                  Utf16Le(u"[HKEY_LOCAL_MACHINE\\New]\r\n").substr(2), 1, kZeroByte},
+                  Utf16Le(u"[HKEY_LOCAL_MACHINE\\New]\r\n").substr(2), 0, kZeroByte},
         ErrorCase{"CarriageReturnAlone", "[HKEY_LOCAL_MACHINE\\New]\r\"V\"=\"new\"\r", 1,
                   "a carriage return (CR) without a line feed: lines must end with CRLF or LF"},
         ErrorCase{"Regedit4AfterUtf8ByteOrderMark", "\xEF\xBB\xBFREGEDIT4\r\n" + kGoodStart, 1,

@@ -113,12 +113,122 @@ INSTANTIATE_TEST_SUITE_P(
                   7, "line longer than 4 MiB"}),
     [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.what); });
 
+const std::string kVersion5Start =
+    "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\New]\r\n\"V\"=\"new\"\r\n";
+
+// Bytes no text holds: the file is no registry file, told of the whole file (line 0) with the
+// line they are in, however well its first lines read.
+INSTANTIATE_TEST_SUITE_P(
+    NotText, RegFileErrors,
+    testing::Values(
+        ErrorCase{
+            "ZeroByteInALaterLine",
+            kGoodStart + "[HKEY_LOCAL_MACHINE\\A]\n\"N\"=\"a" + std::string(1, '\0') + "b\"\n", 0,
+            "not a registry file: a zero byte in line 7 (binary data, or UTF-16 without "
+            "its byte order mark)"},
+        ErrorCase{"ZeroBytesAfterAUnicodeHeader", kVersion5Start + std::string(8, '\0'), 0,
+                  "not a registry file: a zero byte in line 5 (binary data, or UTF-16 without "
+                  "its byte order mark)"},
+        ErrorCase{"BytesThatAreNotUtf8", kVersion5Start + "\"W\"=\"\xC3\x28\"\r\n", 0,
+                  "not a registry file: bytes that are not UTF-8 in line 5"},
+        ErrorCase{"BytesThatAreNotUtf8AfterItsByteOrderMark",
+                  "\xEF\xBB\xBF[HKEY_LOCAL_MACHINE\\New]\r\n\"V\"=\"\xFF\"\r\n", 0,
+                  "not a registry file: bytes that are not UTF-8 in line 2"},
+        ErrorCase{"ZeroCharacterInUtf16",
+                  Utf16Le(u"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\New]"
+                          u"\r\n\"V\"=\"a" +
+                          std::u16string(1, u'\0') + u"\"\r\n"),
+                  0, "not a registry file: a zero character in line 4 (binary data)"},
+        ErrorCase{"OddByteAtTheEndOfUtf16",
+                  Utf16Le(u"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\New]"
+                          u"\r\n\"V\"=\"new\"\r\n") +
+                      "x",
+                  0, "not a registry file: an odd byte at the end of UTF-16 text in line 5"}),
+    [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.what); });
+
+// An export with nothing after its header was cut short, or failed to be written.
+INSTANTIATE_TEST_SUITE_P(
+    EmptyExport, RegFileErrors,
+    testing::Values(ErrorCase{"Regedit4HeaderAlone", "REGEDIT4\r\n", 0,
+                              "the export is empty: nothing after its header"},
+                    ErrorCase{"HeaderWithoutALineEnd", "REGEDIT4", 0,
+                              "the export is empty: nothing after its header"},
+                    ErrorCase{"HeaderBlanksAndComments", "REGEDIT4\r\n\r\n; nothing\r\n  \r\n", 0,
+                              "the export is empty: nothing after its header"},
+                    ErrorCase{"Utf16HeaderAlone",
+                              Utf16Le(u"Windows Registry Editor Version 5.00\r\n\r\n"), 0,
+                              "the export is empty: nothing after its header"}),
+    [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.what); });
+
+struct LineLimitCase {
+    const char* what;
+    bool utf16;
+    const char* lineEnd;
+};
+
+void PrintTo(const LineLimitCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class RegFileLineLimit : public StandInTest, public testing::WithParamInterface<LineLimitCase> {
+protected:
+    // A file whose value line holds exactly this many bytes before its line end.
+    std::string WithLineOf(std::size_t bytes) const {
+        const std::size_t unit = GetParam().utf16 ? 2 : 1;
+        const std::string end = GetParam().lineEnd;
+        const std::u16string line = u"\"N\"=\"" + std::u16string(bytes / unit - 6, u'x') + u"\"";
+        const std::u16string text =
+            u"Windows Registry Editor Version 5.00" + std::u16string(end.begin(), end.end()) +
+            u"[HKEY_LOCAL_MACHINE\\New]" + std::u16string(end.begin(), end.end()) + line +
+            std::u16string(end.begin(), end.end());
+        return GetParam().utf16 ? Utf16Le(text) : std::string(text.begin(), text.end());
+    }
+};
+
+// The limit counts what the line holds, whatever ends it.
+TEST_P(RegFileLineLimit, LineOfExactlyTheLimitLoadsOneMoreIsRefused) {
+    const std::size_t limit = 4 * 1024 * 1024;
+    const std::optional<host::RegFileError> loaded = host::LoadRegText(WithLineOf(limit), "a.reg");
+    EXPECT_FALSE(loaded) << loaded->ToString();
+    EXPECT_NE(nullptr, OpenOrNull(HKEY_LOCAL_MACHINE, u"New"));
+    const std::size_t over = limit + (GetParam().utf16 ? 2 : 1);
+    const std::optional<host::RegFileError> refused = host::LoadRegText(WithLineOf(over), "b.reg");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ("b.reg:3: line longer than 4 MiB", refused->ToString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEnds, RegFileLineLimit,
+    testing::Values(LineLimitCase{"Utf8Lf", false, "\n"}, LineLimitCase{"Utf8CrLf", false, "\r\n"},
+                    LineLimitCase{"Utf16Lf", true, "\n"}, LineLimitCase{"Utf16CrLf", true, "\r\n"}),
+    [](const testing::TestParamInfo<LineLimitCase>& info) { return std::string(info.param.what); });
+
 TEST(RegFileError, PrintsFileColonLineColonMessage) {
     EXPECT_EQ("dev.reg:12: value before any key",
               (host::RegFileError{"dev.reg", 12, "value before any key"}).ToString());
+    EXPECT_EQ(
+        "dev.reg: cannot read the file: Is a directory",
+        (host::RegFileError{"dev.reg", 0, "cannot read the file: Is a directory"}).ToString());
 }
 
 class RegFileLoading : public StandInTest {};
+
+// Read once, the file's keys and values are made before its fault is found: they go again.
+TEST_F(RegFileLoading, FaultOfAFileLoadedIntoAnEmptyRegistryLeavesItEmpty) {
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"top.reg", "[HKEY_CURRENT_USER]\r\n\"Root\"=\"x\"\r\n[HKEY_CLASSES_ROOT\\A\\B]\r\n"
+                    "[HKEY_USERS\\U]\r\n#include \"part.reg\"\r\n\"V\"=dword:1x\r\n"},
+        {"part.reg", "[HKEY_LOCAL_MACHINE\\Drivers\\Active\\01]\r\n\"Name\"=\"COM1:\"\r\n"}};
+    const std::optional<host::RegFileError> error = host::LoadRegTexts(files);
+    ASSERT_TRUE(error);
+    EXPECT_EQ("top.reg:6: dword value is not 1 to 8 hex digits", error->ToString());
+    for (HKEY root : {HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE, HKEY_USERS}) {
+        EXPECT_EQ(std::vector<std::u16string>{}, SubkeyNames(root));
+    }
+    EXPECT_EQ(std::nullopt, ReadValue(HKEY_CURRENT_USER, u"Root"));
+    ASSERT_FALSE(host::LoadRegText("REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\K]\r\n", "next.reg"));
+    EXPECT_EQ(std::vector<std::u16string>{u"K"}, SubkeyNames(HKEY_LOCAL_MACHINE));
+}
 
 TEST_F(RegFileLoading, FileWithAFaultNamesItsPathAndLoadsNothing) {
     const std::string path =
@@ -163,7 +273,7 @@ TEST_P(UnreadableFile, SaysWhyAndLoadsNothing) {
     const std::string path = Make(GetParam().what);
     std::optional<host::RegFileError> error = host::LoadRegFile(path);
     ASSERT_TRUE(error);
-    EXPECT_EQ(path + ":0: cannot read the file: " + GetParam().reason, error->ToString());
+    EXPECT_EQ(path + ": cannot read the file: " + GetParam().reason, error->ToString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Reasons, UnreadableFile,

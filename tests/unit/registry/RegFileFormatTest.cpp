@@ -160,6 +160,17 @@ TEST_F(RegFileFormat, KeysAreCreatedAndDeletedInFileOrder) {
     EXPECT_NE(nullptr, OpenOrNull(HKEY_LOCAL_MACHINE, u"Keep"));
 }
 
+// Subkeys after one another share their parent, until a deletion may have taken it.
+TEST_F(RegFileFormat, SubkeysOfAParentThatWasDeletedBetweenThemGoIntoItsNewKey) {
+    Load(kHeader4 + "[HKEY_LOCAL_MACHINE\\Parent\\One]\n\"V\"=\"1\"\n"
+                    "[-HKEY_LOCAL_MACHINE\\Parent]\n"
+                    "[HKEY_LOCAL_MACHINE\\Parent\\Two]\n\"V\"=\"2\"\n"
+                    "[HKEY_LOCAL_MACHINE\\parent\\Three]\n\"V\"=\"3\"\n");
+    EXPECT_EQ(NULL, OpenOrNull(HKEY_LOCAL_MACHINE, u"Parent\\One"));
+    EXPECT_EQ(u"2", ReadString(HKEY_LOCAL_MACHINE, u"Parent\\Two", u"V"));
+    EXPECT_EQ(u"3", ReadString(HKEY_LOCAL_MACHINE, u"Parent\\Three", u"V"));
+}
+
 TEST_F(RegFileFormat, CommentsBlankLinesAndIndentAreIgnored) {
     Load(kHeader4 + "; a comment\n\n   [HKEY_LOCAL_MACHINE\\K]  \n\t;\"S\"=\"commented\"\n"
                     "  \"S\"=\"kept\"  \n\n");
@@ -206,13 +217,16 @@ TEST_F(RegFileFormat, KeyAt512LevelsLoads) {
     RegCloseKey(key);
 }
 
-// The CR of the last line ends it, also when that line is the header.
+// The CR of the last line ends it, also when that line is the header: the file is taken as
+// the export it says it is, one with nothing after its header.
 TEST_F(RegFileFormat, HeaderThatEndsInACarriageReturnAtTheEndOfTheFileLoadsNothing) {
     for (const std::string& bytes :
          {std::string("REGEDIT4\r"), std::string("Windows Registry Editor Version 5.00\r"),
           Utf16Le(u"Windows Registry Editor Version 5.00\r")}) {
         SCOPED_TRACE(testing::PrintToString(bytes));
-        Load(bytes);
+        const std::optional<host::RegFileError> error = host::LoadRegText(bytes, "test.reg");
+        ASSERT_TRUE(error);
+        EXPECT_EQ("test.reg: the export is empty: nothing after its header", error->ToString());
         EXPECT_TRUE(SubkeyNames(HKEY_LOCAL_MACHINE).empty());
     }
 }
@@ -224,17 +238,18 @@ TEST_F(RegFileFormat, LineOfExactly4MiBLoads) {
     EXPECT_EQ(std::u16string(value.size(), u'x'), ReadString(HKEY_LOCAL_MACHINE, u"K", u"S"));
 }
 
-// Half a unit at the end is no character: it reads as U+FFFD, once.
+// Half a unit at the end is no UTF-16: the file is no registry file, whatever line it ends.
 TEST_F(RegFileFormat, Utf16FileThatEndsInAnOddByte) {
     const std::string lines =
         Utf16Le(u"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\K]\r\n"
                 u"\"S\"=\"x\"\r\n;");
-    Load(lines + "A");
-    EXPECT_EQ(u"x", ReadString(HKEY_LOCAL_MACHINE, u"K", u"S"));
-    const std::optional<host::RegFileError> error =
-        host::LoadRegText(lines.substr(0, lines.size() - 2) + "A", "test.reg");
-    ASSERT_TRUE(error);
-    EXPECT_EQ("test.reg:5: not a key, a value or a comment", error->ToString());
+    for (const std::string& bytes : {lines + "A", lines.substr(0, lines.size() - 2) + "A"}) {
+        const std::optional<host::RegFileError> error = host::LoadRegText(bytes, "test.reg");
+        ASSERT_TRUE(error);
+        EXPECT_EQ("test.reg: not a registry file: an odd byte at the end of UTF-16 text in line 5",
+                  error->ToString());
+        EXPECT_EQ(std::nullopt, ReadString(HKEY_LOCAL_MACHINE, u"K", u"S"));
+    }
 }
 
 TEST_F(RegFileFormat, LoadsFromAFile) {

@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -184,6 +185,91 @@ TEST_F(RegFileInclude, IncludeThatCannotBeOpenedIsAWarningAndTheRestLoads) {
     EXPECT_EQ(told, warnings_);
 }
 
+TEST_F(RegFileInclude, EmptyIncludedFileIsAWarningAndAnEmptyIncludedExportAnError) {
+    const std::string empty = folder_.Write("empty.reg", "");
+    const std::string top =
+        folder_.Write("top.reg", kKey + "#include \"empty.reg\"\r\n\"A\"=\"a\"\r\n");
+    ASSERT_FALSE(Load(top));
+    EXPECT_EQ(u"a", Read(u"A"));
+    EXPECT_EQ(std::vector<std::string>{empty + ": warning: nothing loaded: the file is empty"},
+              warnings_);
+    folder_.Write("empty.reg", "REGEDIT4\r\n\r\n");
+    const std::optional<host::RegFileError> error = Load(top);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(empty + ": the export is empty: nothing after its header", error->ToString());
+}
+
+// Each file includes the next twice: the work doubles with each file, far within the depth
+// limit, and ends at the bound of what one load reads through includes.
+TEST_F(RegFileInclude, FilesIncludedOverAndOverEndAtTheBoundWithTheirFileAndLine) {
+    const int files = 20;
+    for (int i = 0; i < files; ++i) {
+        const std::string next = "f" + std::to_string(i + 1) + ".reg";
+        folder_.Write("f" + std::to_string(i) + ".reg",
+                      i + 1 < files ? "#include \"" + next + "\"\r\n#include \"" + next + "\"\r\n"
+                                    : kKey + "\"A\"=\"a\"\r\n");
+    }
+    const std::optional<host::RegFileError> error = Load(folder_.Path("f0.reg"));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(folder_.Path(), std::filesystem::path(error->file).parent_path().string());
+    EXPECT_TRUE(error->line == 1 || error->line == 2) << error->ToString();
+    EXPECT_EQ("includes read more than " + std::to_string(host::kMostIncludesRead) +
+                  " files in all (files included over and over?)",
+              error->message);
+    EXPECT_EQ(NULL, OpenOrNull(HKEY_LOCAL_MACHINE, u"K"));
+}
+
+TEST_F(RegFileInclude, IncludesReadingMoreThanTheBoundInBytesEndThere) {
+    const std::string line = "; " + std::string(1020, '-') + "\r\n";
+    std::string big;
+    while (big.size() < 64 * 1024 * 1024) {
+        big += line;
+    }
+    // Exactly a quarter of the bound: the fourth include reaches it, the fifth goes over.
+    folder_.Write("big.reg", big);
+    std::string().swap(big);
+    std::string top = kKey;
+    for (int i = 0; i < 5; ++i) {
+        top += "#include \"big.reg\"\r\n";
+    }
+    const std::optional<host::RegFileError> error = Load(folder_.Write("top.reg", top));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(folder_.Path("top.reg") + ":6: includes read more than " +
+                  std::to_string(host::kMostIncludedBytes >> 20) +
+                  " MiB in all (files included over and over?)",
+              error->ToString());
+}
+
+TEST_F(RegFileInclude, TextsInMemoryIncludeEachOtherAndNothingElse) {
+    const std::string onDisk = folder_.Write("disk.reg", kKey + "\"Disk\"=\"x\"\r\n");
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"image/top.reg", kKey + "#include \"sub\\..\\Sub\\PART.reg\"\r\n#include \"" + onDisk +
+                              "\"\r\n\"C\"=\"c\"\r\n"},
+        {"image/sub/part.reg", "\"B\"=\"b\"\r\n#include \"again.reg\"\r\n"},
+        {"image/sub/again.reg", "\"A\"=\"a\"\r\n"}};
+    host::RegFileOptions options;
+    options.warn = [this](const std::string& warning) { warnings_.push_back(warning); };
+    const std::optional<host::RegFileError> error = host::LoadRegTexts(files, options);
+    ASSERT_FALSE(error) << error->ToString();
+    EXPECT_EQ(u"a", Read(u"A"));
+    EXPECT_EQ(u"b", Read(u"B"));
+    EXPECT_EQ(u"c", Read(u"C"));
+    EXPECT_EQ(u"(none)", Read(u"Disk"));
+    EXPECT_EQ(std::vector<std::string>{"image/top.reg:3: warning: cannot include \"" + onDisk +
+                                       "\": No such file or directory"},
+              warnings_);
+}
+
+TEST_F(RegFileInclude, TextInMemoryThatIncludesItselfIsACycle) {
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"top.reg", kKey + "#include \"Other.reg\"\r\n"},
+        {"other.reg", "#include \"TOP.REG\"\r\n"}};
+    const std::optional<host::RegFileError> error = host::LoadRegTexts(files);
+    ASSERT_TRUE(error);
+    EXPECT_EQ("other.reg:1: include cycle: top.reg -> other.reg -> top.reg", error->ToString());
+    EXPECT_EQ(NULL, OpenOrNull(HKEY_LOCAL_MACHINE, u"K"));
+}
+
 TEST_F(RegFileInclude, IncludeInABranchNotTakenIsNotOpened) {
     folder_.Write("bad.reg", "not a line\r\n");
     const std::string top =
@@ -221,7 +307,9 @@ TEST_P(RegFileIncludeFault, NamesTheIncludedFileAndItsLineAndLoadsNothing) {
     const std::string inner = folder_.Write("sub/inner.reg", GetParam().included);
     const std::optional<host::RegFileError> error = Load(top);
     ASSERT_TRUE(error);
-    EXPECT_EQ(inner + ":" + std::to_string(GetParam().line) + ": " + GetParam().message,
+    // A fault of the whole file (line 0) is told without a line.
+    const int line = GetParam().line;
+    EXPECT_EQ(inner + (line ? ":" + std::to_string(line) : "") + ": " + GetParam().message,
               error->ToString());
     EXPECT_EQ(NULL, OpenOrNull(HKEY_LOCAL_MACHINE, u"K"));
     EXPECT_EQ(NULL, OpenOrNull(HKEY_LOCAL_MACHINE, u"Outer"));
@@ -240,9 +328,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "not a key, a value or a comment"},
         FaultCase{"ExportStartingWithAValue", "REGEDIT4\r\n\"V\"=\"x\"\r\n", 2,
                   "value before any key"},
-        FaultCase{"BinaryData", std::string(100, '\0'), 1,
-                  "not a registry file: a zero byte in the first line (binary data, or UTF-16 "
-                  "without its byte order mark)"}),
+        FaultCase{"BinaryData", std::string(100, '\0'), 0,
+                  "not a registry file: a zero byte in line 1 (binary data, or UTF-16 without "
+                  "its byte order mark)"}),
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.what); });
 
 TEST_F(RegFileInclude, IncludeCycleIsAnErrorAtTheLineThatClosesIt) {

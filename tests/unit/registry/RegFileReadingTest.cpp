@@ -56,8 +56,8 @@ TEST_F(RegFileReading, FileThatIsNoExportIsRefusedOnItsFirstBytes) {
     std::optional<host::RegFileError> error = host::LoadRegFile(path);
     const std::size_t read = BytesReadSoFar() - before;
     ASSERT_TRUE(error);
-    EXPECT_EQ(path + ":1: not a registry file: a zero byte in the first line (binary data, or "
-                     "UTF-16 without its byte order mark)",
+    EXPECT_EQ(path + ": not a registry file: a zero byte in line 1 (binary data, or UTF-16 "
+                     "without its byte order mark)",
               error->ToString());
     EXPECT_LT(read, kMiB);
 }

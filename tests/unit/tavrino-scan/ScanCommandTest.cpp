@@ -117,7 +117,7 @@ TEST_F(ScanCommandTest, FileItCannotTakeIsNamedWithItsLineAndWhy) {
         {macFile,
          macFile +
              ":1: a carriage return (CR) without a line feed: lines must end with CRLF or LF\n"},
-        {folder, folder + ":0: cannot read the file: Is a directory\n"},
+        {folder, folder + ": cannot read the file: Is a directory\n"},
     };
     for (const auto& [file, message] : cases) {
         const ScanRun run = Scan({kSample, file});

@@ -162,7 +162,7 @@ TEST_F(ScanDetails, JsonKeepsABrokenSurrogateAsAnEscape) {
 }
 
 TEST_F(ScanDetails, NoPortsIsAnEmptyArrayOrAHeaderAlone) {
-    const std::string empty = Registry("REGEDIT4\r\n\r\n");
+    const std::string empty = Registry("REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Drivers]\r\n");
     EXPECT_EQ(Scan({"--format=json", empty}).out, "[]\n");
     EXPECT_EQ(Scan({"--format=csv", empty}).out,
               "port,description,source,activeKey,driverKey,dll,prefix,index,friendlyName,"

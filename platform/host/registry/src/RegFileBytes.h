@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace host::regfile {
 
@@ -28,17 +31,25 @@ struct FileIdentity {
     }
 };
 
-class TextBytes : public ByteSource {
+// The bytes a load reads from the start again.
+class RewindableBytes : public ByteSource {
 public:
-    explicit TextBytes(std::string_view text) : rest_(text) {}
+    virtual void Rewind() = 0;
+};
+
+class TextBytes : public RewindableBytes {
+public:
+    explicit TextBytes(std::string_view text) : text_(text), rest_(text) {}
     std::size_t Read(char* buffer, std::size_t size) override;
+    void Rewind() override { rest_ = text_; }
 
 private:
+    std::string_view text_;
     std::string_view rest_;
 };
 
 // Only a regular file: a file is read twice, once to check it and once to load it.
-class FileBytes : public ByteSource {
+class FileBytes : public RewindableBytes {
 public:
     // Throws ReadFailure when the path is no regular file that can be opened for reading.
     explicit FileBytes(const std::string& path);
@@ -48,12 +59,48 @@ public:
 
     std::size_t Read(char* buffer, std::size_t size) override;
     // Back to the first byte.
-    void Rewind();
+    void Rewind() override;
     const FileIdentity& Identity() const { return identity_; }
+    // In bytes, as the file was when it was opened.
+    unsigned long long Size() const { return size_; }
 
 private:
     int fd_;
     FileIdentity identity_;
+    unsigned long long size_;
+};
+
+// A file an #include line reaches.
+struct IncludedFile {
+    std::string path; // as it was found
+    FileIdentity identity;
+    unsigned long long size;
+    std::unique_ptr<ByteSource> bytes;
+};
+
+// Where includes find their files.
+class IncludeFiles {
+public:
+    virtual ~IncludeFiles() = default;
+    // The file at the path, or one spelled in other letter case; throws ReadFailure.
+    virtual IncludedFile Open(const std::string& path) const = 0;
+};
+
+// The file system, as device build trees are written on it: ignoring letter case.
+class DiskFiles : public IncludeFiles {
+public:
+    IncludedFile Open(const std::string& path) const override;
+};
+
+// Named texts in memory, the nth one's identity {0, n}; nothing else can be included.
+class MemoryFiles : public IncludeFiles {
+public:
+    explicit MemoryFiles(const std::vector<std::pair<std::string, std::string>>& files)
+        : files_(files) {}
+    IncludedFile Open(const std::string& path) const override;
+
+private:
+    const std::vector<std::pair<std::string, std::string>>& files_;
 };
 
 } // namespace host::regfile

@@ -1,7 +1,5 @@
 #include "RegFileIncludes.h"
 
-#include "PathIgnoringCase.h"
-
 #include "host/Utf.h"
 
 #include <algorithm>
@@ -62,13 +60,6 @@ std::string Resolve(const std::string& path, const std::string& includer) {
     return includer.substr(0, slash + 1) + path;
 }
 
-void Warn(const Reading& reading, const RegFileLines& lines, const std::string& text) {
-    if (reading.reportWarnings && reading.options.warn) {
-        reading.options.warn(reading.files.back().path + ":" + std::to_string(lines.Number()) +
-                             ": warning: " + text);
-    }
-}
-
 // "a.reg -> b.reg -> a.reg" when the file is one of those being read.
 std::optional<std::string> CycleTo(const std::vector<OpenFile>& files, const FileIdentity& file,
                                    const std::string& path) {
@@ -84,7 +75,21 @@ std::optional<std::string> CycleTo(const std::vector<OpenFile>& files, const Fil
     return std::nullopt;
 }
 
-void ReadIncluded(FileBytes& file, const std::string& path, Reading& reading) {
+// Files that include each other more than once grow the work exponentially, within any depth.
+void CountIncluded(const RegFileLines& lines, const IncludedFile& file, Reading& reading) {
+    const char* const kOverAndOver = " in all (files included over and over?)";
+    if (++reading.includesRead > kMostIncludesRead) {
+        Fail(lines, "includes read more than " + std::to_string(kMostIncludesRead) + " files" +
+                        kOverAndOver);
+    }
+    reading.includedBytes += file.size;
+    if (reading.includedBytes > kMostIncludedBytes) {
+        Fail(lines, "includes read more than " + std::to_string(kMostIncludedBytes >> 20) + " MiB" +
+                        kOverAndOver);
+    }
+}
+
+void ReadIncluded(ByteSource& file, const std::string& path, Reading& reading) {
     try {
         RegFileLines lines(file);
         if (lines.HasHeader()) {
@@ -112,35 +117,35 @@ bool IsIncludeLine(std::u16string_view line) {
 void IncludeFile(RegFileLines& lines, std::u16string_view line, Reading& reading) {
     const std::u16string_view written = QuotedPath(lines, line);
     if (!reading.options.followIncludes) {
-        Warn(reading, lines, "\"" + ToUtf8(std::u16string(written)) + "\" not included");
+        Warn(reading, lines.Number(), "\"" + ToUtf8(std::u16string(written)) + "\" not included");
         return;
     }
     std::u16string unknown;
     const std::optional<std::string> expanded = Expand(written, reading.defines, unknown);
     if (!expanded) {
-        Warn(reading, lines,
+        Warn(reading, lines.Number(),
              "cannot include \"" + ToUtf8(std::u16string(written)) + "\": $(" + ToUtf8(unknown) +
                  ") is not defined");
         return;
     }
-    // Device build trees are written on file systems that ignore letter case.
-    const std::string path = PathIgnoringCase(Resolve(*expanded, reading.files.back().path));
-    std::unique_ptr<FileBytes> file;
+    const std::string path = Resolve(*expanded, reading.files.back().path);
+    IncludedFile file;
     try {
-        file = std::make_unique<FileBytes>(path);
+        file = reading.includeFiles.Open(path);
     } catch (const ReadFailure& failure) {
-        Warn(reading, lines, "cannot include \"" + path + "\": " + failure.reason);
+        Warn(reading, lines.Number(), "cannot include \"" + path + "\": " + failure.reason);
         return;
     }
-    if (const std::optional<std::string> cycle = CycleTo(reading.files, file->Identity(), path)) {
+    if (const std::optional<std::string> cycle = CycleTo(reading.files, file.identity, file.path)) {
         Fail(lines, "include cycle: " + *cycle);
     }
     if (reading.files.size() > static_cast<std::size_t>(kMostIncludeDepth)) {
         Fail(lines, "includes nested deeper than " + std::to_string(kMostIncludeDepth) + " files");
     }
+    CountIncluded(lines, file, reading);
     lines.ReleaseLine();
-    reading.files.push_back(OpenFile{path, file->Identity()});
-    ReadIncluded(*file, path, reading);
+    reading.files.push_back(OpenFile{file.path, file.identity});
+    ReadIncluded(*file.bytes, file.path, reading);
     reading.files.pop_back();
 }
 

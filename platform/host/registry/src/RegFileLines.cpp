@@ -12,8 +12,8 @@ namespace {
 const std::size_t kBufferBytes = 64 * 1024;
 const std::string_view kEightBitHeader = "REGEDIT4";
 const std::string_view kUnicodeHeader = "Windows Registry Editor Version 5.00";
-const char kZeroInFirstLine[] = "not a registry file: a zero byte in the first line (binary data, "
-                                "or UTF-16 without its byte order mark)";
+const std::string kLineTooLong =
+    "line longer than " + std::to_string(kMostLineBytes / (1024 * 1024)) + " MiB";
 const char kCarriageReturnAlone[] =
     "a carriage return (CR) without a line feed: lines must end with CRLF or LF";
 
@@ -61,6 +61,16 @@ std::u16string_view WithoutComment(std::u16string_view line) {
     return line;
 }
 
+// Text has no zero bytes, and no bytes that its encoding does not allow: a file that does is
+// no registry file, whatever its first line says.
+[[noreturn]] void NotText(int line, const std::string& what, const std::string& why = "") {
+    throw ParseError{0, "not a registry file: " + what + " in line " + std::to_string(line) + why};
+}
+
+[[noreturn]] void ZeroByte(int line) {
+    NotText(line, "a zero byte", " (binary data, or UTF-16 without its byte order mark)");
+}
+
 } // namespace
 
 RegFileLines::RegFileLines(ByteSource& bytes) : bytes_(bytes), buffer_(kBufferBytes) {
@@ -84,7 +94,7 @@ void RegFileLines::ReadHeader() {
     }
     header_ = StartsWith(header);
     if (!header_) {
-        CheckFirstLineIsText();
+        CheckFirstBytesAreText();
         return;
     }
     // A file whose lines end with CR alone is one long line: say so before reading it.
@@ -111,16 +121,18 @@ bool RegFileLines::StartsWith(std::string_view text) const {
 }
 
 // As far as the first buffer holds it, so that a file of binary data is refused at once.
-void RegFileLines::CheckFirstLineIsText() const {
+void RegFileLines::CheckFirstBytesAreText() const {
     const std::size_t units = (end_ - begin_) / UnitBytes();
-    for (std::size_t at = 0; at < units && PeekUnit(at) != u'\n'; ++at) {
+    int line = 1;
+    for (std::size_t at = 0; at < units; ++at) {
         const char16_t unit = PeekUnit(at);
-        if (unit == 0) {
-            throw ParseError{1, kZeroInFirstLine};
+        if (unit == 0 && encoding_ != Encoding::kUtf16Le) {
+            ZeroByte(line);
         }
-        if (unit == u'\r' && at + 1 < units && PeekUnit(at + 1) != u'\n') {
+        if (line == 1 && unit == u'\r' && at + 1 < units && PeekUnit(at + 1) != u'\n') {
             throw ParseError{1, kCarriageReturnAlone};
         }
+        line += unit == u'\n' ? 1 : 0;
     }
 }
 
@@ -141,8 +153,12 @@ bool RegFileLines::Next(std::u16string_view& line) {
         return false;
     }
     raw_.clear();
+    rawLine_ = {};
     finished_ = !ReadRawLine();
     ++number_;
+    if (rawLine_.size() - (EndsWithCarriageReturn() ? UnitBytes() : 0) > kMostLineBytes) {
+        throw ParseError{number_, kLineTooLong};
+    }
     Decode();
     if (!line_.empty() && line_.back() == u'\r') {
         line_.pop_back();
@@ -154,8 +170,17 @@ bool RegFileLines::Next(std::u16string_view& line) {
     return true;
 }
 
+bool RegFileLines::EndsWithCarriageReturn() const {
+    const std::size_t size = rawLine_.size();
+    if (encoding_ != Encoding::kUtf16Le) {
+        return size >= 1 && rawLine_[size - 1] == '\r';
+    }
+    return size >= 2 && size % 2 == 0 && rawLine_[size - 2] == '\r' && rawLine_[size - 1] == 0;
+}
+
 void RegFileLines::ReleaseLine() {
     std::string().swap(raw_);
+    rawLine_ = {};
     std::u16string().swap(line_);
 }
 
@@ -172,7 +197,8 @@ bool RegFileLines::Fill() {
     return count != 0;
 }
 
-// The bytes up to the next line feed, which is passed over; false when the file ended first.
+// The bytes up to the next line feed, which is passed over, into rawLine_; false when the file
+// ended first. A line the buffer holds whole is not copied.
 bool RegFileLines::ReadRawLine() {
     for (;;) {
         const std::size_t whole = (end_ - begin_) / UnitBytes() * UnitBytes();
@@ -180,6 +206,7 @@ bool RegFileLines::ReadRawLine() {
             if (!Fill()) {
                 raw_.append(buffer_.data() + begin_, end_ - begin_);
                 begin_ = end_;
+                rawLine_ = raw_;
                 return false;
             }
             continue;
@@ -187,55 +214,71 @@ bool RegFileLines::ReadRawLine() {
         const char* data = buffer_.data() + begin_;
         const std::size_t lineFeed = FindLineFeed(data, whole);
         const std::size_t taken = lineFeed == std::string::npos ? whole : lineFeed;
-        if (raw_.size() + taken > kMostLineBytes) {
-            throw ParseError{number_ + 1, "line longer than " +
-                                              std::to_string(kMostLineBytes / (1024 * 1024)) +
-                                              " MiB"};
+        // Room for the CR of a CRLF line end, which Next takes off before it counts.
+        if (raw_.size() + taken > kMostLineBytes + UnitBytes()) {
+            throw ParseError{number_ + 1, kLineTooLong};
+        }
+        if (lineFeed != std::string::npos && raw_.empty()) {
+            rawLine_ = std::string_view(data, taken);
+            begin_ += taken + UnitBytes();
+            return true;
         }
         raw_.append(data, taken);
         begin_ += taken;
         if (lineFeed != std::string::npos) {
             begin_ += UnitBytes();
+            rawLine_ = raw_;
             return true;
         }
     }
 }
 
 std::size_t RegFileLines::FindLineFeed(const char* data, std::size_t size) const {
-    if (encoding_ != Encoding::kUtf16Le) {
-        const void* found = std::memchr(data, '\n', size);
-        return found ? static_cast<std::size_t>(static_cast<const char*>(found) - data)
-                     : std::string::npos;
-    }
-    for (std::size_t i = 0; i + 1 < size; i += 2) {
-        if (data[i] == '\n' && data[i + 1] == 0) {
-            return i;
+    for (std::size_t from = 0; from < size;) {
+        const void* found = std::memchr(data + from, '\n', size - from);
+        if (!found) {
+            break;
         }
+        const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(found) - data);
+        if (encoding_ != Encoding::kUtf16Le ||
+            (at % 2 == 0 && at + 1 < size && data[at + 1] == 0)) {
+            return at;
+        }
+        from = at + 1;
     }
     return std::string::npos;
 }
 
 void RegFileLines::Decode() {
+    if (encoding_ != Encoding::kUtf16Le && std::memchr(rawLine_.data(), 0, rawLine_.size())) {
+        ZeroByte(number_);
+    }
     if (encoding_ == Encoding::kUtf8) {
         line_.clear();
-        AppendFromUtf8(raw_, line_);
+        if (!AppendFromUtf8(rawLine_, line_)) {
+            NotText(number_, "bytes that are not UTF-8");
+        }
         return;
     }
-    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(raw_.data());
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(rawLine_.data());
     if (encoding_ == Encoding::kEightBit) {
-        line_.resize(raw_.size());
-        for (std::size_t i = 0; i < raw_.size(); ++i) {
+        line_.resize(rawLine_.size());
+        for (std::size_t i = 0; i < rawLine_.size(); ++i) {
             line_[i] = FromWindows1252(bytes[i]);
         }
         return;
     }
-    // An odd byte at the very end of the file is no whole unit.
-    line_.resize((raw_.size() + 1) / 2);
-    for (std::size_t i = 0; i + 1 < raw_.size(); i += 2) {
-        line_[i / 2] = static_cast<char16_t>(bytes[i] | bytes[i + 1] << 8);
+    if (rawLine_.size() % 2 != 0) {
+        NotText(number_, "an odd byte at the end of UTF-16 text");
     }
-    if (raw_.size() % 2 != 0) {
-        line_.back() = u'\uFFFD';
+    line_.resize(rawLine_.size() / 2);
+    char16_t any = 1;
+    for (std::size_t i = 0; i < line_.size(); ++i) {
+        line_[i] = static_cast<char16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
+        any = line_[i] ? any : 0;
+    }
+    if (!any) {
+        NotText(number_, "a zero character", " (binary data)");
     }
 }
 

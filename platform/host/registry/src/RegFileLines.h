@@ -20,7 +20,8 @@ struct ParseError {
 
 inline constexpr char kUnknownHeader[] = "not a registry file: the header is missing or unknown";
 
-// A file line that needs more than this many bytes is refused: no export writes one.
+// A line whose content, without its line end, needs more than this many bytes is refused: no
+// export writes one.
 const std::size_t kMostLineBytes = 4 * 1024 * 1024;
 
 class RegFileLines {
@@ -28,15 +29,16 @@ public:
     // Reads the header: "REGEDIT4" (8-bit, Windows-1252) or "Windows Registry Editor Version
     // 5.00" (UTF-16LE after its byte order mark, or UTF-8 with or without one). A file
     // without one is UTF-16LE or UTF-8 after its byte order mark, else 8-bit Windows-1252.
-    // Throws ParseError for a header it does not know, or a first line that is no text.
+    // Throws ParseError for a header it does not know, or first bytes that are no text.
     explicit RegFileLines(ByteSource& bytes);
 
     bool HasHeader() const { return header_; }
     // REGEDIT4 writes the hex data of string types as 8-bit text.
     bool Regedit4() const { return header_ && encoding_ == Encoding::kEightBit; }
     // The next line without its line end, valid until the next call; false after the last.
-    // Lines end with CRLF or LF; a CR alone, or a line too long, throws ParseError. In a file
-    // without a header, a `;` outside quotes and a key's brackets ends the line.
+    // Lines end with CRLF or LF; a CR alone, a line too long, or bytes that are no text in the
+    // file's encoding throw ParseError (line 0 for "not a registry file"). In a file without a
+    // header, a `;` outside quotes and a key's brackets ends the line.
     bool Next(std::u16string_view& line);
     // The number of the line Next gave last.
     int Number() const { return number_; }
@@ -48,7 +50,8 @@ private:
 
     void ReadHeader();
     bool StartsWith(std::string_view text) const;
-    void CheckFirstLineIsText() const;
+    void CheckFirstBytesAreText() const;
+    bool EndsWithCarriageReturn() const;
     std::size_t UnitBytes() const { return encoding_ == Encoding::kUtf16Le ? 2 : 1; }
     // The unit at this index from the current position, for ASCII tests; 0 past the data.
     char16_t PeekUnit(std::size_t index) const;
@@ -63,7 +66,8 @@ private:
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool endOfBytes_ = false;
-    std::string raw_;
+    std::string raw_;          // a line that the buffer does not hold whole
+    std::string_view rawLine_; // the line's bytes, in raw_ or in the buffer
     std::u16string line_;
     int number_ = 0;
     bool finished_ = false;

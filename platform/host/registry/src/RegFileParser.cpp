@@ -36,6 +36,7 @@ HKEY ParseKeyName(const RegFileLines& lines, std::u16string_view name, std::u16s
     for (const RootName& known : kRoots) {
         if (registry::SameName(rootName, known.name)) {
             root = known.root;
+            break;
         }
     }
     if (!root) {
@@ -54,25 +55,32 @@ HKEY ParseKeyName(const RegFileLines& lines, std::u16string_view name, std::u16s
     return root;
 }
 
-// `"name"` with escapes, or `@` for the default value; `rest` is what follows the `=`.
-std::optional<std::u16string> ParseValueName(std::u16string_view line, std::u16string_view& rest) {
+// `"name"` with escapes, or `@` for the default value, into name, whose memory is used again;
+// `rest` is what follows the `=`. False for a malformed name.
+bool ParseValueName(std::u16string_view line, std::u16string_view& rest, std::u16string& name) {
     std::size_t end = 1;
     if (line.front() == u'"') {
         while (end < line.size() && line[end] != u'"') {
             end += line[end] == u'\\' ? 2 : 1;
         }
         if (end >= line.size()) {
-            return std::nullopt;
+            return false;
         }
         ++end;
     }
     std::u16string_view after = Trim(line.substr(end));
     if (after.empty() || after.front() != u'=') {
-        return std::nullopt;
+        return false;
     }
     rest = Trim(after.substr(1));
-    return line.front() == u'@' ? std::u16string() : Unescape(line.substr(1, end - 2));
+    name.clear();
+    if (line.front() != u'@') {
+        AppendUnescaped(line.substr(1, end - 2), name);
+    }
+    return true;
 }
+
+const std::size_t kKeptDataBytes = 64 * 1024;
 
 // A header is only ever the first line.
 bool LooksLikeAHeader(std::u16string_view line) {
@@ -87,8 +95,10 @@ public:
 
     void Run() {
         std::u16string_view line;
+        bool empty = true;
         while (lines_.Next(line)) {
             line = Trim(line);
+            empty = empty && (line.empty() || line.front() == u';');
             if (!lines_.HasHeader() && Directive(line)) {
                 continue;
             }
@@ -106,9 +116,21 @@ public:
             }
         }
         conditions_.Finish();
+        if (empty) {
+            Empty();
+        }
     }
 
 private:
+    // An export that holds nothing was cut short or failed to be written; a device tool's file
+    // may be a placeholder.
+    void Empty() {
+        if (lines_.HasHeader()) {
+            throw ParseError{0, "the export is empty: nothing after its header"};
+        }
+        Warn(reading_, 0, "nothing loaded: the file is empty");
+    }
+
     // IF, ELSE, ENDIF and #include, of a file without a header.
     bool Directive(std::u16string_view line) {
         if (conditions_.Take(line, lines_)) {
@@ -150,15 +172,18 @@ private:
             Fail(lines_, "value under a deleted key");
         }
         std::u16string_view rest;
-        const std::optional<std::u16string> name = ParseValueName(line, rest);
-        if (!name) {
+        if (!ParseValueName(line, rest, name_)) {
             Fail(lines_, "malformed value name");
         }
         ParseValueData(lines_, rest, value_);
         if (value_.remove) {
-            changes_.DeleteValue(*name);
+            changes_.DeleteValue(name_);
         } else {
-            changes_.SetValue(*name, value_.type, value_.bytes);
+            changes_.SetValue(name_, value_.type, value_.bytes);
+        }
+        // The data of the next value would otherwise be read into room as large as this one's.
+        if (value_.bytes.capacity() > kKeptDataBytes) {
+            std::vector<BYTE>().swap(value_.bytes);
         }
     }
 
@@ -167,9 +192,17 @@ private:
     Reading& reading_;
     Conditions conditions_;
     ValueData value_;
+    std::u16string name_;
 };
 
 } // namespace
+
+void Warn(const Reading& reading, int line, const std::string& text) {
+    if (reading.reportWarnings && reading.options.warn) {
+        reading.options.warn(reading.files.back().path +
+                             (line == 0 ? "" : ":" + std::to_string(line)) + ": warning: " + text);
+    }
+}
 
 void Fail(const RegFileLines& lines, const std::string& message) {
     throw ParseError{lines.Number(), message};
@@ -187,14 +220,18 @@ std::u16string_view Trim(std::u16string_view text) {
     return text.substr(begin, end - begin);
 }
 
-std::u16string Unescape(std::u16string_view text) {
-    std::u16string out;
-    out.reserve(text.size());
+void AppendUnescaped(std::u16string_view text, std::u16string& out) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const bool escape = text[i] == u'\\' && i + 1 < text.size() &&
                             (text[i + 1] == u'\\' || text[i + 1] == u'"');
         out += text[escape ? ++i : i];
     }
+}
+
+std::u16string Unescape(std::u16string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    AppendUnescaped(text, out);
     return out;
 }
 

@@ -42,12 +42,14 @@ struct OpenFile {
 
 // What a file and the files it includes share while they are read.
 struct Reading {
-    Reading(Changes& changes, const RegFileOptions& options, bool reportWarnings)
-        : changes(changes), options(options), defines(options.defines),
+    Reading(Changes& changes, const RegFileOptions& options, const IncludeFiles& includeFiles,
+            bool reportWarnings)
+        : changes(changes), options(options), includeFiles(includeFiles), defines(options.defines),
           reportWarnings(reportWarnings) {}
 
     Changes& changes;
     const RegFileOptions& options;
+    const IncludeFiles& includeFiles;
     const Defines defines;
     // Only the run that checks the files tells of what it passed over.
     const bool reportWarnings;
@@ -55,6 +57,9 @@ struct Reading {
     std::vector<OpenFile> files;
     // An included file is read in place: the key carries into it and out of it.
     std::optional<Section> section;
+    // What the includes of this load have read so far, all files together.
+    std::size_t includesRead = 0;
+    unsigned long long includedBytes = 0;
 };
 
 // Reads every line after the header, if any, of the file last in reading.files; throws
@@ -72,10 +77,15 @@ struct ValueData {
 // list continued over further lines reads them too. Throws ParseError.
 void ParseValueData(RegFileLines& lines, std::u16string_view data, ValueData& value);
 
+// "FILE:LINE: warning: text" for the file being read, "FILE: warning: text" for line 0, told
+// once: by the run that checks.
+void Warn(const Reading& reading, int line, const std::string& text);
+
 [[noreturn]] void Fail(const RegFileLines& lines, const std::string& message);
 
 // `\\` and `\"` are escapes; any other backslash stands for itself, as exports hold it.
 std::u16string Unescape(std::u16string_view text);
+void AppendUnescaped(std::u16string_view text, std::u16string& out);
 
 std::u16string_view Trim(std::u16string_view text);
 

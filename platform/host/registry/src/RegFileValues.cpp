@@ -47,18 +47,24 @@ bool ParseString(std::u16string_view quoted, ValueData& value) {
         return false;
     }
     value.type = REG_SZ;
-    value.bytes.reserve(inner.size() * 2 + 2);
+    value.bytes.resize(inner.size() * 2 + 2);
+    BYTE* out = value.bytes.data();
     for (std::size_t i = 0; i < inner.size(); ++i) {
         const bool escape = inner[i] == u'\\' && i + 1 < inner.size() &&
                             (inner[i + 1] == u'\\' || inner[i + 1] == u'"');
-        AppendUnit(value.bytes, inner[escape ? ++i : i]);
+        const char16_t unit = inner[escape ? ++i : i];
+        *out++ = static_cast<BYTE>(unit & 0xFF);
+        *out++ = static_cast<BYTE>(unit >> 8);
     }
-    AppendUnit(value.bytes, 0);
+    *out++ = 0;
+    *out++ = 0;
+    value.bytes.resize(static_cast<std::size_t>(out - value.bytes.data()));
     return true;
 }
 
-// Bytes of one line of a hex list; a trailing comma is allowed, an empty item is not.
-bool AppendHexBytes(std::u16string_view piece, std::vector<BYTE>& bytes) {
+// Bytes of one line of a hex list, each as a UTF-16 unit of Windows-1252 text when wide; a
+// trailing comma is allowed, an empty item is not.
+bool AppendHexBytes(std::u16string_view piece, bool wide, std::vector<BYTE>& bytes) {
     std::size_t begin = 0;
     while (begin < piece.size()) {
         std::size_t end = piece.find(u',', begin);
@@ -69,7 +75,11 @@ bool AppendHexBytes(std::u16string_view piece, std::vector<BYTE>& bytes) {
         if (!byte) {
             return false;
         }
-        bytes.push_back(static_cast<BYTE>(*byte));
+        if (wide) {
+            AppendUnit(bytes, FromWindows1252(static_cast<unsigned char>(*byte)));
+        } else {
+            bytes.push_back(static_cast<BYTE>(*byte));
+        }
         begin = end + 1;
     }
     return true;
@@ -109,11 +119,14 @@ void ParseHex(RegFileLines& lines, std::u16string_view data, ValueData& value) {
     if (colon >= data.size() || data[colon] != u':') {
         Fail(lines, "hex value without its colon");
     }
+    // Widened as they are read: a value as large as the file is not held twice.
+    const bool wide = lines.Regedit4() && IsEightBitString(value.type);
     std::u16string_view piece = data.substr(colon + 1);
     for (;;) {
         piece = Trim(piece);
         const bool continued = !piece.empty() && piece.back() == u'\\';
-        if (!AppendHexBytes(continued ? piece.substr(0, piece.size() - 1) : piece, value.bytes)) {
+        if (!AppendHexBytes(continued ? piece.substr(0, piece.size() - 1) : piece, wide,
+                            value.bytes)) {
             Fail(lines, "hex data is not a list of bytes");
         }
         if (!continued) {
@@ -122,13 +135,6 @@ void ParseHex(RegFileLines& lines, std::u16string_view data, ValueData& value) {
         if (!lines.Next(piece)) {
             Fail(lines, "hex data continued past the end of the file");
         }
-    }
-    if (lines.Regedit4() && IsEightBitString(value.type)) {
-        std::vector<BYTE> units;
-        for (BYTE byte : value.bytes) {
-            AppendUnit(units, FromWindows1252(byte));
-        }
-        value.bytes = units;
     }
 }
 

@@ -26,4 +26,9 @@ Key* RootKey(HKEY key);
 // A root's tree or an open handle's key, which may be deleted; null for anything else.
 Key* ResolveKey(HKEY key);
 
+// Whether the four roots hold no key and no value.
+bool RootsHoldNothing();
+// Takes every key and value out of the roots; the roots themselves, and their handles, stay.
+void EmptyRoots();
+
 } // namespace host::registry

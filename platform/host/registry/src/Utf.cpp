@@ -52,7 +52,8 @@ std::u16string FromUtf8(const std::string& text) {
 }
 
 // Room for a unit per byte first, which is the most the text can need.
-void AppendFromUtf8(std::string_view text, std::u16string& out) {
+bool AppendFromUtf8(std::string_view text, std::u16string& out) {
+    bool wellFormedText = true;
     std::size_t length = out.size();
     out.resize(length + text.size());
     std::size_t i = 0;
@@ -75,6 +76,7 @@ void AppendFromUtf8(std::string_view text, std::u16string& out) {
         if (!wellFormed || c < smallest[bytes] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
             c = kReplacement;
             bytes = 1;
+            wellFormedText = false;
         }
         if (c < 0x10000) {
             out[length++] = static_cast<char16_t>(c);
@@ -85,6 +87,7 @@ void AppendFromUtf8(std::string_view text, std::u16string& out) {
         i += bytes;
     }
     out.resize(length);
+    return wellFormedText;
 }
 
 } // namespace host

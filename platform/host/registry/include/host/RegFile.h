@@ -12,9 +12,9 @@ namespace host {
 
 struct RegFileError {
     std::string file; // for a fault in an included file, that file
-    int line;         // 1 is the first; 0 when the file could not be read at all
+    int line;         // 1 is the first; 0 for a fault of the whole file
     std::string message;
-    std::string ToString() const; // "FILE:LINE: message"
+    std::string ToString() const; // "FILE:LINE: message", or "FILE: message" for line 0
 };
 
 struct RegFileOptions {
@@ -46,20 +46,31 @@ struct RegFileOptions {
 //       its own header or none; $(NAME) in PATH comes from the defines, then from the
 //       environment; backslashes are folder separators; a relative PATH is taken from the
 //       including file's folder. One that cannot be opened is a warning and is passed over;
-//       includes nest at most kMostIncludeDepth deep, and a file may not include itself.
+//       includes nest at most kMostIncludeDepth deep, a file may not include itself, and the
+//       includes of one load read at most kMostIncludesRead files and kMostIncludedBytes.
 //   `;` comments after a value or a key, and blanks after `dword:`.
 // An error in an included file is told with that file and its line, and nothing loads.
 //
-// A file is read twice, once to check it and once to load it, a buffer at a time: the
-// memory it takes is the registry it builds. Only a regular file can be read; a file that
-// changes between the two readings, or fails to read on the second, may leave part of itself
-// loaded. Text from memory takes include paths from the folder of its file name.
+// A file is read a buffer at a time: the memory it takes is the registry it builds. Into a
+// registry that holds nothing it is read once, and any error empties the registry again; into
+// one that holds keys it is read twice, once to check it and once to load it, and a file that
+// changes between the two readings, fails to read on the second, or runs out of memory (an
+// error of the whole file, line 0) may leave part of itself loaded. Only a regular file can be
+// read. Text from memory takes include paths from the folder of its file name.
 std::optional<RegFileError> LoadRegFile(const std::string& path,
                                         const RegFileOptions& options = RegFileOptions());
 std::optional<RegFileError> LoadRegText(const std::string& bytes, const std::string& fileName,
                                         const RegFileOptions& options = RegFileOptions());
+// Loads the text of the first of the files, NAME and text, as LoadRegText does; its includes
+// find their files among these by the path they name (letter case aside), and nowhere else.
+std::optional<RegFileError>
+LoadRegTexts(const std::vector<std::pair<std::string, std::string>>& files,
+             const RegFileOptions& options = RegFileOptions());
 
 // Files included inside each other below the file loaded.
 const int kMostIncludeDepth = 32;
+// What the includes of one load may read in all, counting a file each time it is read.
+const std::size_t kMostIncludesRead = 10000;
+const unsigned long long kMostIncludedBytes = 256ull << 20;
 
 } // namespace host

@@ -11,7 +11,7 @@ namespace host {
 std::string ToUtf8(const std::u16string& text);
 std::string ToUtf8(const WCHAR* text);
 std::u16string FromUtf8(const std::string& text);
-// Decodes onto the end of out.
-void AppendFromUtf8(std::string_view text, std::u16string& out);
+// Decodes onto the end of out; false when some of the text was ill-formed.
+bool AppendFromUtf8(std::string_view text, std::u16string& out);
 
 } // namespace host
