@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
     PrintEnumerateTargets(reporter, kEnumerateSizes, std::cout);
     if (tool) {
         PrintToolTargets(reporter, options.toolSizes, std::cout);
+        PrintOutputFormatTargets(reporter, options.toolSizes, std::cout);
         PrintLargeValueTargets(reporter, std::cout);
     }
     benchmark::Shutdown();

@@ -123,6 +123,32 @@ void PrintToolTargets(const RatioReporter& results, const std::vector<std::size_
     }
 }
 
+void PrintOutputFormatTargets(const RatioReporter& results, const std::vector<std::size_t>& sizes,
+                              std::ostream& out) {
+    out << "\ntavrino-scan on the UTF-16 exports in every output format, medians (targets as for "
+           "the lines: at most "
+        << kMostScanOverDecode << " times iconv's decode, peak memory at most "
+        << kMostPeakOverUtf16 << " times the export)\n";
+    const std::vector<int> widths = {18, 8, 9, 9, 13, 10, 13};
+    Row(out, {"output", "MiB", "scan s", "iconv s", "scan/iconv", "peak MiB", "peak/UTF-16"},
+        widths);
+    for (std::size_t instances : sizes) {
+        for (const OutputFormat& output : kOutputFormats) {
+            const RatioReporter::Result* scan = results.Find(OutputFormatName(output, instances));
+            const double overDecode = Counter(scan, "over_decode");
+            const double peak = Counter(scan, "peak_MiB") / Counter(scan, "utf16_MiB");
+            Row(out,
+                {std::string(output.name) + " " + std::to_string(instances),
+                 Figure("%.1f", Counter(scan, "utf16_MiB")),
+                 Figure("%.3f", Counter(scan, "scan_s")), Figure("%.3f", Counter(scan, "decode_s")),
+                 Verdict(scan, scan, overDecode, overDecode <= kMostScanOverDecode),
+                 Figure("%.1f", Counter(scan, "peak_MiB")),
+                 Verdict(scan, scan, peak, peak <= kMostPeakOverUtf16)},
+                widths);
+        }
+    }
+}
+
 // The files are ASCII: as UTF-16 text each would take two bytes a byte.
 void PrintLargeValueTargets(const RatioReporter& results, std::ostream& out) {
     out << "\ntavrino-scan on REGEDIT4 files that are mostly one value (target, as for the "

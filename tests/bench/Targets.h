@@ -18,6 +18,11 @@ void PrintEnumerateTargets(const RatioReporter& results, const std::vector<std::
 void PrintToolTargets(const RatioReporter& results, const std::vector<std::size_t>& sizes,
                       std::ostream& out);
 
+// tavrino-scan printing JSON, CSV and the verbose listing: the same targets against iconv's
+// decode and the UTF-16 export as its default lines.
+void PrintOutputFormatTargets(const RatioReporter& results, const std::vector<std::size_t>& sizes,
+                              std::ostream& out);
+
 // tavrino-scan on files that are mostly one large value: peak memory within 2 times the file
 // as UTF-16 text, as for the exports.
 void PrintLargeValueTargets(const RatioReporter& results, std::ostream& out);

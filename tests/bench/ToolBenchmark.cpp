@@ -74,10 +74,12 @@ struct Sizes {
     double utf16;
 };
 
-// The file measured, and the UTF-16 export of the same registry, which iconv decodes.
+// The file measured, and the UTF-16 export of the same registry, which iconv decodes; the
+// output options tavrino-scan is run with (none: its default lines).
 struct ExportFiles {
     std::string file;
     std::string utf16;
+    std::vector<std::string> output;
 };
 
 void Report(benchmark::State& state, const Sizes& sizes) {
@@ -96,8 +98,11 @@ bool Ran(benchmark::State& state, const ProcessRun& run, const std::string& what
 // The three take turns to go first, so that none is always the one after a given other.
 void MeasureScan(benchmark::State& state, const ToolSetup& setup, const ExportFiles& files,
                  const Sizes& sizes) {
+    std::vector<std::string> scanCommand = {setup.scan};
+    scanCommand.insert(scanCommand.end(), files.output.begin(), files.output.end());
+    scanCommand.push_back(files.file);
     const std::vector<std::vector<std::string>> commands = {
-        {setup.scan, files.file},
+        scanCommand,
         {setup.loadOnly, files.file},
         {"iconv", "-f", "UTF-16", "-t", "UTF-8", files.utf16}};
     const char* const names[] = {"tavrino-scan", "load", "iconv"};
@@ -168,7 +173,27 @@ template <class Measure> void Register(const std::string& name, int iterations, 
         ->Unit(benchmark::kMillisecond);
 }
 
+// Every format reads the same registry: what differs is only what it prints.
+void RegisterOutputFormats(const ToolSetup& setup, const ExportFiles& lines, const Sizes& bytes,
+                           std::size_t instances, int runs) {
+    for (const OutputFormat& output : kOutputFormats) {
+        ExportFiles files = lines;
+        files.output = {output.option};
+        Register(OutputFormatName(output, instances), runs,
+                 [setup, files, bytes](benchmark::State& state) {
+                     MeasureScan(state, setup, files, bytes);
+                 });
+    }
+}
+
 } // namespace
+
+const OutputFormat kOutputFormats[3] = {
+    {"json", "--format=json"}, {"csv", "--format=csv"}, {"verbose", "--verbose"}};
+
+std::string OutputFormatName(const OutputFormat& output, std::size_t instances) {
+    return "Output/" + std::string(output.name) + "/" + std::to_string(instances);
+}
 
 void RegisterLargeValueBenchmarks(const ToolSetup& setup) {
     std::filesystem::create_directories(setup.exports);
@@ -200,11 +225,14 @@ void RegisterToolBenchmarks(const ToolSetup& setup, const std::vector<std::size_
         for (ExportFormat format : {ExportFormat::kRegedit4, ExportFormat::kUtf16}) {
             const std::string file = format == ExportFormat::kUtf16 ? utf16 : regedit4;
             const Sizes bytes{static_cast<double>(std::filesystem::file_size(file)), utf16Bytes};
-            const ExportFiles files{file, utf16};
+            const ExportFiles files{file, utf16, {}};
             Register(ToolName("Scan", format, instances), runs,
                      [setup, files, bytes](benchmark::State& state) {
                          MeasureScan(state, setup, files, bytes);
                      });
+            if (format == ExportFormat::kUtf16) {
+                RegisterOutputFormats(setup, files, bytes, instances, runs);
+            }
             if (setup.wine) {
                 Register(ToolName("WineImport", format, instances), instances <= 10000 ? 2 : 1,
                          [file, bytes](benchmark::State& state) {

@@ -21,7 +21,8 @@ struct ToolSetup {
 // tavrino-scan's time to the other two in each iteration ("over_load", "over_decode"), the
 // peak memory of tavrino-scan ("peak_MiB"), the file's size and that of the UTF-16 export of
 // the same registry ("file_MiB", "utf16_MiB"). "WineImport/<format>/<instances>": the time of `wine
-// reg import`. Writes the exports first.
+// reg import`. "Output/<name>/<instances>": as "Scan" on the UTF-16 export, tavrino-scan
+// printing in each other output format. Writes the exports first.
 void RegisterToolBenchmarks(const ToolSetup& setup, const std::vector<std::size_t>& sizes);
 
 // "LargeValue/<kind>": the peak memory of tavrino-scan on a REGEDIT4 file that is mostly one
@@ -29,3 +30,11 @@ void RegisterToolBenchmarks(const ToolSetup& setup, const std::vector<std::size_
 void RegisterLargeValueBenchmarks(const ToolSetup& setup);
 
 std::string ToolName(const std::string& what, ExportFormat format, std::size_t instances);
+
+// tavrino-scan's output formats beside its default lines, and the option that asks for each.
+struct OutputFormat {
+    const char* name;
+    const char* option;
+};
+extern const OutputFormat kOutputFormats[3];
+std::string OutputFormatName(const OutputFormat& output, std::size_t instances);

@@ -4,6 +4,9 @@
 #include <new>
 
 int main(int argc, char** argv) {
+    // Nothing here writes through C's stdio: the streams keep buffers of their own, which
+    // costs a port's line a copy instead of a call each piece. cerr flushes cout first.
+    std::ios_base::sync_with_stdio(false);
     try {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
         return scan::RunScanCommand(arguments, std::cout, std::cerr);
