@@ -33,8 +33,27 @@ void operator delete(void* block, std::size_t) noexcept {
 
 namespace {
 
+// A memory checker puts its own operator new in place of this program's.
+bool AllocationsCanFail() {
+    failFrom = 2;
+    bool failed = false;
+    try {
+        ::operator delete(::operator new(failFrom));
+    } catch (const std::bad_alloc&) {
+        failed = true;
+    }
+    failFrom = 0;
+    return failed;
+}
+
 class RegFileOutOfMemory : public StandInTest {
 protected:
+    void SetUp() override {
+        StandInTest::SetUp();
+        if (!AllocationsCanFail()) {
+            GTEST_SKIP() << "this program's operator new is not the one in use";
+        }
+    }
     void TearDown() override {
         failFrom = 0;
         StandInTest::TearDown();
