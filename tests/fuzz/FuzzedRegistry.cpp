@@ -68,7 +68,7 @@ std::u16string UpperAscii(std::u16string text) {
 
 class Decoder {
 public:
-    explicit Decoder(ByteReader& input) : input_(input) {}
+    explicit Decoder(FuzzChoices& input) : input_(input) {}
 
     FuzzedRegistry Decode() {
         const std::uint8_t layout = input_.Byte();
@@ -208,7 +208,7 @@ private:
         }
     }
 
-    ByteReader& input_;
+    FuzzChoices& input_;
     FuzzedRegistry registry_;
     std::u16string bluetooth_;
     std::vector<std::u16string> drivers_;
@@ -216,7 +216,7 @@ private:
 
 } // namespace
 
-FuzzedRegistry DecodeRegistry(ByteReader& input) {
+FuzzedRegistry DecodeRegistry(FuzzChoices& input) {
     return Decoder(input).Decode();
 }
 

@@ -3,7 +3,7 @@
 // calls or allocations that fail.
 #pragma once
 
-#include "ByteReader.h"
+#include "FuzzChoices.h"
 
 #include <windows.h>
 
@@ -34,7 +34,7 @@ struct FuzzedRegistry {
     std::vector<FuzzedFailure> failures;
 };
 
-FuzzedRegistry DecodeRegistry(ByteReader& input);
+FuzzedRegistry DecodeRegistry(FuzzChoices& input);
 
 // Puts the keys into the registry stand-in, which should be empty.
 void BuildRegistry(const FuzzedRegistry& registry);

@@ -1,7 +1,7 @@
 // Bad registries and failing calls: the port scan never crashes or leaks, closes every key it
 // opens, raises only when its list cannot grow, and lists what the registry holds and no more.
-#include "ByteReader.h"
 #include "FuzzCheck.h"
+#include "FuzzChoices.h"
 #include "FuzzedRegistry.h"
 #include "ReferenceScan.h"
 #include "ScanChecks.h"
@@ -116,7 +116,7 @@ void CheckScanUnderFailures(PortList& list, const FuzzedRegistry& registry, cons
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ByteReader input(data, size);
+    FuzzChoices input(data, size);
     const FuzzedRegistry registry = DecodeRegistry(input);
     fake::Reset();
     BuildRegistry(registry);

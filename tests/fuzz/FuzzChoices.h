@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-class ByteReader {
+class FuzzChoices {
 public:
-    ByteReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    FuzzChoices(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
 
     std::uint8_t Byte() { return next_ < size_ ? data_[next_++] : 0; }
     // 0 to count - 1; count is at most 256.
