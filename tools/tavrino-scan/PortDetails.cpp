@@ -1,11 +1,6 @@
 #include "PortDetails.h"
 
-#include "RegistryReads.h"
-
-#include "ports/RegistryKey.h"
 #include "ports/RegistryPaths.h"
-
-#include <functional>
 
 namespace scan {
 namespace {
@@ -17,111 +12,129 @@ bool SameText(const Text& left, const Text& right) {
            std::char_traits<WCHAR>::compare(left.Get(), right.Get(), left.Length()) == 0;
 }
 
-// Walks the subkeys of the section as the scan does, while the next entry is still to be
-// found; isEntry tells whether a subkey gave the port name of the entry at next.
-void MatchSection(LPCWSTR section, PortSource source, const PortList& list, UINT& next,
-                  std::vector<PortOrigin>& origins,
-                  const std::function<bool(LPCWSTR, const Text&)>& isEntry) {
-    RegistryKey keys;
-    if (keys.Open(section) != ERROR_SUCCESS) {
-        return;
-    }
-    WCHAR name[kSubkeyNameUnits];
-    for (DWORD i = 0; next < list.GetCount() && keys.EnumerateSubkey(i, name) == ERROR_SUCCESS;
-         ++i) {
-        if (isEntry(name, list.GetAt(next).PortName)) {
-            origins.push_back(PortOrigin{source, i});
-            ++next;
-        }
-    }
-}
-
-bool IsDriverEntry(LPCWSTR subkey, const Text& portName) {
+// A section's subkey by its name: what opening the section's path joined with the name opens.
+bool OpenSubkey(const RegistryKey& section, LPCWSTR name, RegistryKey& subkey) {
     HKEY opened = NULL;
-    if (PortList::OpenActiveDriverKey(subkey, &opened) != ERROR_SUCCESS) {
+    if (RegOpenKeyExW(section.Get(), name, 0, KEY_READ, &opened) != ERROR_SUCCESS) {
         return false;
     }
-    RegistryKey instance;
-    instance.Hold(opened);
-    Text name;
-    return PortList::QueryStringValue(instance.Get(), u"Name", name) == ERROR_SUCCESS &&
-           SameText(name, portName);
+    subkey.Hold(opened);
+    return true;
 }
 
-bool IsBluetoothEntry(LPCWSTR subkey, const Text& portName) {
-    RegistryKey port;
+bool NamesEntry(const PortKey& port, const Text& portName) {
     Text name;
-    return port.Open((std::u16string(kBluetoothPortPathPrefix) + subkey).c_str()) ==
-               ERROR_SUCCESS &&
-           PortList::QueryStringValue(port.Get(), u"Port", name) == ERROR_SUCCESS &&
+    if (port.origin.source == PortSource::kDriver) {
+        return PortList::QueryStringValue(port.key, u"Name", name) == ERROR_SUCCESS &&
+               SameText(name, portName);
+    }
+    return PortList::QueryStringValue(port.key, u"Port", name) == ERROR_SUCCESS &&
            name.Append(u":") && SameText(name, portName);
 }
 
-std::u16string SubkeyName(LPCWSTR section, DWORD position) {
-    RegistryKey keys;
-    WCHAR name[kSubkeyNameUnits] = {0};
-    if (keys.Open(section) != ERROR_SUCCESS || keys.EnumerateSubkey(position, name)) {
-        return std::u16string();
-    }
-    return name;
-}
-
-void ReadDriverKey(PortDetails& details) {
-    RegistryKey driver;
-    if (!details.driverKey || driver.Open(details.driverKey->c_str()) != ERROR_SUCCESS) {
-        return;
-    }
-    details.dll = ReadAsText(driver.Get(), u"Dll");
-    details.prefix = ReadAsText(driver.Get(), u"Prefix");
-    details.index = ReadDword(driver.Get(), u"Index");
-    details.friendlyName = ReadAsText(driver.Get(), u"FriendlyName");
-    RegistryKey unimodem;
-    if (unimodem.Open((*details.driverKey + u"\\Unimodem").c_str()) == ERROR_SUCCESS) {
-        details.unimodemFriendlyName = ReadAsText(unimodem.Get(), u"FriendlyName");
-    }
-}
-
-PortDetails ReadDriverDetails(DWORD position) {
-    PortDetails details;
-    const std::u16string path = kActiveDriverPathPrefix + SubkeyName(kActiveDriversPath, position);
-    details.key = kMachine + path;
-    RegistryKey instance;
-    if (instance.Open(path.c_str()) == ERROR_SUCCESS) {
-        details.driverKey = ReadAsText(instance.Get(), u"Key");
-        ReadDriverKey(details);
-    }
-    return details;
-}
-
-PortDetails ReadBluetoothDetails(DWORD position) {
-    PortDetails details;
-    details.source = PortSource::kBluetooth;
-    const std::u16string name = SubkeyName(kBluetoothPortsPath, position);
-    const std::u16string path = kBluetoothPortPathPrefix + name;
-    details.key = kMachine + path;
-    details.address = name;
-    RegistryKey port;
-    if (port.Open(path.c_str()) == ERROR_SUCCESS) {
-        details.channel = ReadDword(port.Get(), u"Channel");
-    }
-    return details;
+// A path joined with "\Unimodem" opens the key's Unimodem subkey, but for a path that ends in
+// a backslash: the doubled one opens nothing.
+bool OpenUnimodem(const RegistryKey& driver, const std::u16string& driverKey,
+                  RegistryKey& unimodem) {
+    return (driverKey.empty() || driverKey.back() != u'\\') &&
+           OpenSubkey(driver, u"Unimodem", unimodem);
 }
 
 } // namespace
 
-std::vector<PortOrigin> FindPortOrigins(const PortList& list) {
-    std::vector<PortOrigin> origins;
-    origins.reserve(list.GetCount());
-    UINT next = 0;
-    MatchSection(kActiveDriversPath, PortSource::kDriver, list, next, origins, IsDriverEntry);
-    MatchSection(kBluetoothPortsPath, PortSource::kBluetooth, list, next, origins,
-                 IsBluetoothEntry);
-    return origins;
+void PortDetails::Clear() {
+    for (KeptText* text :
+         {&driverKey, &dll, &prefix, &friendlyName, &unimodemFriendlyName, &address}) {
+        text->held = false;
+    }
+    index.reset();
+    channel.reset();
 }
 
-PortDetails ReadPortDetails(const PortOrigin& origin) {
-    return origin.source == PortSource::kDriver ? ReadDriverDetails(origin.position)
-                                                : ReadBluetoothDetails(origin.position);
+PortDetailsReader::PortDetailsReader() {
+    active_.Open(kActiveDriversPath);
+    bluetooth_.Open(kBluetoothPortsPath);
+}
+
+void PortDetailsReader::FindEntries(const PortList& list,
+                                    const std::function<void(UINT, const PortKey&)>& found) {
+    UINT next = 0;
+    FindInSection(active_, PortSource::kDriver, list, next, found);
+    FindInSection(bluetooth_, PortSource::kBluetooth, list, next, found);
+}
+
+void PortDetailsReader::FindInSection(const RegistryKey& section, PortSource source,
+                                      const PortList& list, UINT& next,
+                                      const std::function<void(UINT, const PortKey&)>& found) {
+    if (!section.Get()) {
+        return;
+    }
+    WCHAR name[kSubkeyNameUnits];
+    for (DWORD i = 0; next < list.GetCount() && section.EnumerateSubkey(i, name) == ERROR_SUCCESS;
+         ++i) {
+        RegistryKey subkey;
+        if (!OpenSubkey(section, name, subkey)) {
+            continue;
+        }
+        const PortKey port{PortOrigin{source, i}, name, subkey.Get()};
+        if (NamesEntry(port, list.GetAt(next).PortName)) {
+            found(next++, port);
+        }
+    }
+}
+
+const PortDetails& PortDetailsReader::Read(const PortKey& port) {
+    details_.Clear();
+    details_.source = port.origin.source;
+    details_.key = kMachine;
+    if (port.origin.source == PortSource::kDriver) {
+        ReadDriver(port);
+    } else {
+        ReadBluetooth(port);
+    }
+    return details_;
+}
+
+const PortDetails& PortDetailsReader::Read(const PortOrigin& origin) {
+    const RegistryKey& section = origin.source == PortSource::kDriver ? active_ : bluetooth_;
+    WCHAR name[kSubkeyNameUnits] = {0};
+    if (section.EnumerateSubkey(origin.position, name) != ERROR_SUCCESS) {
+        name[0] = 0;
+    }
+    RegistryKey subkey;
+    OpenSubkey(section, name, subkey);
+    return Read(PortKey{origin, name, subkey.Get()});
+}
+
+void PortDetailsReader::ReadDriver(const PortKey& port) {
+    details_.key += kActiveDriverPathPrefix;
+    details_.key += port.name;
+    if (!port.key) {
+        return;
+    }
+    ReadAsText(port.key, u"Key", details_.driverKey);
+    RegistryKey driver;
+    if (!details_.driverKey.held || driver.Open(details_.driverKey.text.c_str()) != ERROR_SUCCESS) {
+        return;
+    }
+    ReadAsText(driver.Get(), u"Dll", details_.dll);
+    ReadAsText(driver.Get(), u"Prefix", details_.prefix);
+    details_.index = ReadDword(driver.Get(), u"Index");
+    ReadAsText(driver.Get(), u"FriendlyName", details_.friendlyName);
+    RegistryKey unimodem;
+    if (OpenUnimodem(driver, details_.driverKey.text, unimodem)) {
+        ReadAsText(unimodem.Get(), u"FriendlyName", details_.unimodemFriendlyName);
+    }
+}
+
+void PortDetailsReader::ReadBluetooth(const PortKey& port) {
+    details_.key += kBluetoothPortPathPrefix;
+    details_.key += port.name;
+    details_.address.held = true;
+    details_.address.text = port.name;
+    if (port.key) {
+        details_.channel = ReadDword(port.key, u"Channel");
+    }
 }
 
 } // namespace scan

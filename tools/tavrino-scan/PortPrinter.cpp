@@ -3,98 +3,144 @@
 #include "PortFields.h"
 #include "TextEscapes.h"
 
+#include <charconv>
 #include <string>
 
 namespace scan {
 namespace {
 
-// PORT<TAB>DESCRIPTION; with details, each field that has a value under it, indented.
-class LinePrinter : public PortPrinter {
+void AppendNumber(DWORD number, std::string& out) {
+    char digits[16];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, number);
+    out.append(digits, end.ptr);
+}
+
+std::u16string_view Whole(const Text& text) {
+    return text.Get();
+}
+
+// Each port's output is made in one buffer, kept from port to port, and written at once.
+class BufferedPrinter : public PortPrinter {
 public:
-    LinePrinter(bool verbose, std::ostream& out) : verbose_(verbose), out_(out) {}
-    bool NeedsDetails() const override { return verbose_; }
-    void Print(const PortEntry& entry, const PortDetails* details) override {
-        out_ << Printable(entry.PortName.Get()) << '\t' << Printable(entry.Description.Get())
-             << '\n';
-        if (!details) {
-            return;
-        }
-        const std::vector<PortField> fields = PortFields(entry, details);
-        for (std::size_t i = 2; i < fields.size(); ++i) {
-            if (fields[i].text) {
-                out_ << "  " << fields[i].label << ": " << Printable(*fields[i].text) << '\n';
-            } else if (fields[i].number) {
-                out_ << "  " << fields[i].label << ": " << *fields[i].number << '\n';
-            }
-        }
+    explicit BufferedPrinter(std::ostream& out) : out_(out) {}
+
+protected:
+    void Write() {
+        out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+        buffer_.clear();
     }
 
+    std::string buffer_;
+
 private:
-    bool verbose_;
     std::ostream& out_;
 };
 
-class JsonPrinter : public PortPrinter {
+// PORT<TAB>DESCRIPTION; with details, each field that has a value under it, indented.
+class LinePrinter : public BufferedPrinter {
 public:
-    explicit JsonPrinter(std::ostream& out) : out_(out) { out_ << '['; }
+    LinePrinter(bool verbose, std::ostream& out) : BufferedPrinter(out), verbose_(verbose) {}
+    bool NeedsDetails() const override { return verbose_; }
+    void Print(const PortEntry& entry, const PortDetails* details) override {
+        AppendPrintable(Whole(entry.PortName), buffer_);
+        buffer_ += '\t';
+        AppendPrintable(Whole(entry.Description), buffer_);
+        buffer_ += '\n';
+        if (details) {
+            const std::array<PortField, kPortFieldCount> fields = PortFields(entry, details);
+            for (std::size_t i = 2; i < fields.size(); ++i) {
+                AppendField(fields[i]);
+            }
+        }
+        Write();
+    }
+
+private:
+    void AppendField(const PortField& field) {
+        if (!field.text && !field.number) {
+            return;
+        }
+        buffer_ += "  ";
+        buffer_ += field.label;
+        buffer_ += ": ";
+        if (field.text) {
+            AppendPrintable(*field.text, buffer_);
+        } else {
+            AppendNumber(*field.number, buffer_);
+        }
+        buffer_ += '\n';
+    }
+
+    bool verbose_;
+};
+
+class JsonPrinter : public BufferedPrinter {
+public:
+    explicit JsonPrinter(std::ostream& out) : BufferedPrinter(out) {
+        buffer_ += '[';
+        Write();
+    }
     bool NeedsDetails() const override { return true; }
     void Print(const PortEntry& entry, const PortDetails* details) override {
-        out_ << (printed_ ? ",\n" : "\n") << '{';
+        buffer_ += printed_ ? ",\n{" : "\n{";
         const char* separator = "";
         for (const PortField& field : PortFields(entry, details)) {
-            out_ << separator << '"' << field.key << "\": ";
+            buffer_ += separator;
+            buffer_ += '"';
+            buffer_ += field.key;
+            buffer_ += "\": ";
             if (field.text) {
-                out_ << JsonString(*field.text);
+                AppendJsonString(*field.text, buffer_);
             } else if (field.number) {
-                out_ << *field.number;
+                AppendNumber(*field.number, buffer_);
             } else {
-                out_ << "null";
+                buffer_ += "null";
             }
             separator = ", ";
         }
-        out_ << '}';
+        buffer_ += '}';
+        Write();
         printed_ = true;
     }
-    void Finish() override { out_ << (printed_ ? "\n]\n" : "]\n"); }
+    void Finish() override {
+        buffer_ += printed_ ? "\n]\n" : "]\n";
+        Write();
+    }
 
 private:
-    std::ostream& out_;
     bool printed_ = false;
 };
 
 // RFC 4180: CRLF after every record, the header first; an empty field for null.
-class CsvPrinter : public PortPrinter {
+class CsvPrinter : public BufferedPrinter {
 public:
-    explicit CsvPrinter(std::ostream& out) : out_(out) {
+    explicit CsvPrinter(std::ostream& out) : BufferedPrinter(out) {
         const PortEntry none;
         const char* separator = "";
-        for (const PortField& field : PortFields(none, &kNone)) {
-            out_ << separator << field.key;
+        for (const PortField& field : PortFields(none, nullptr)) {
+            buffer_ += separator;
+            buffer_ += field.key;
             separator = ",";
         }
-        out_ << "\r\n";
+        buffer_ += "\r\n";
+        Write();
     }
     bool NeedsDetails() const override { return true; }
     void Print(const PortEntry& entry, const PortDetails* details) override {
         const char* separator = "";
         for (const PortField& field : PortFields(entry, details)) {
-            out_ << separator;
+            buffer_ += separator;
             if (field.text) {
-                out_ << CsvField(*field.text);
+                AppendCsvField(*field.text, buffer_);
             } else if (field.number) {
-                out_ << *field.number;
+                AppendNumber(*field.number, buffer_);
             }
             separator = ",";
         }
-        out_ << "\r\n";
+        buffer_ += "\r\n";
+        Write();
     }
-
-private:
-    static const PortDetails kNone;
-    std::ostream& out_;
 };
-
-const PortDetails CsvPrinter::kNone;
 
 } // namespace
 

@@ -77,4 +77,12 @@ std::optional<std::u16string> ReadAsText(HKEY key, LPCWSTR name) {
     return std::u16string(text.Get(), text.Length());
 }
 
+void ReadAsText(HKEY key, LPCWSTR name, KeptText& into) {
+    Text text;
+    into.held = PortList::QueryStringValue(key, name, text) == ERROR_SUCCESS;
+    if (into.held) {
+        into.text.assign(text.Get(), text.Length());
+    }
+}
+
 } // namespace scan

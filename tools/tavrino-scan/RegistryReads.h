@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace scan {
 
@@ -23,5 +24,18 @@ std::optional<DWORD> ReadDword(HKEY key, LPCWSTR name);
 std::optional<std::u16string> ReadSz(HKEY key, LPCWSTR name);
 // Any value taken as text, as the port scan reads a device name.
 std::optional<std::u16string> ReadAsText(HKEY key, LPCWSTR name);
+
+// A text that may be missing, read into storage that the next read reuses.
+struct KeptText {
+    bool held = false;
+    std::u16string text;
+
+    std::optional<std::u16string_view> View() const {
+        return held ? std::optional<std::u16string_view>(text) : std::nullopt;
+    }
+};
+
+// As ReadAsText, into the kept text.
+void ReadAsText(HKEY key, LPCWSTR name, KeptText& into);
 
 } // namespace scan
