@@ -1,22 +1,36 @@
 #include "PortPrinter.h"
 
+#include "OutputBuffer.h"
 #include "PortFields.h"
 #include "TextEscapes.h"
 
+#include <array>
 #include <charconv>
 #include <string>
 
 namespace scan {
 namespace {
 
-void AppendNumber(DWORD number, std::string& out) {
-    char digits[16];
-    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, number);
-    out.append(digits, end.ptr);
+using FieldNames = std::array<std::string, kPortFieldCount>;
+
+void AppendNumber(DWORD number, OutputBuffer& out) {
+    const std::size_t kMostDigits = 10;
+    char* at = out.Room(kMostDigits);
+    out.Took(std::to_chars(at, at + kMostDigits, number).ptr);
 }
 
 std::u16string_view Whole(const Text& text) {
     return text.Get();
+}
+
+// What comes before each field's value: before(field's key, its label, whether it is the first).
+template <class Before> FieldNames EachField(Before before) {
+    const std::array<PortField, kPortFieldCount> fields = PortFields(PortEntry(), nullptr);
+    FieldNames names;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        names[i] = before(std::string(fields[i].key), std::string(fields[i].label), i == 0);
+    }
+    return names;
 }
 
 // Each port's output is made in one buffer, kept from port to port, and written at once.
@@ -26,11 +40,12 @@ public:
 
 protected:
     void Write() {
-        out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-        buffer_.clear();
+        const std::string_view bytes = buffer_.View();
+        out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        buffer_.Clear();
     }
 
-    std::string buffer_;
+    OutputBuffer buffer_;
 
 private:
     std::ostream& out_;
@@ -39,75 +54,79 @@ private:
 // PORT<TAB>DESCRIPTION; with details, each field that has a value under it, indented.
 class LinePrinter : public BufferedPrinter {
 public:
-    LinePrinter(bool verbose, std::ostream& out) : BufferedPrinter(out), verbose_(verbose) {}
+    LinePrinter(bool verbose, std::ostream& out)
+        : BufferedPrinter(out), verbose_(verbose),
+          labels_(EachField([](const std::string&, const std::string& label, bool) {
+              return "  " + label + ": ";
+          })) {}
     bool NeedsDetails() const override { return verbose_; }
     void Print(const PortEntry& entry, const PortDetails* details) override {
         AppendPrintable(Whole(entry.PortName), buffer_);
-        buffer_ += '\t';
+        buffer_.Append('\t');
         AppendPrintable(Whole(entry.Description), buffer_);
-        buffer_ += '\n';
+        buffer_.Append('\n');
         if (details) {
             const std::array<PortField, kPortFieldCount> fields = PortFields(entry, details);
             for (std::size_t i = 2; i < fields.size(); ++i) {
-                AppendField(fields[i]);
+                AppendField(fields[i], labels_[i]);
             }
         }
         Write();
     }
 
 private:
-    void AppendField(const PortField& field) {
+    void AppendField(const PortField& field, std::string_view label) {
         if (!field.text && !field.number) {
             return;
         }
-        buffer_ += "  ";
-        buffer_ += field.label;
-        buffer_ += ": ";
+        buffer_.Append(label);
         if (field.text) {
             AppendPrintable(*field.text, buffer_);
         } else {
             AppendNumber(*field.number, buffer_);
         }
-        buffer_ += '\n';
+        buffer_.Append('\n');
     }
 
     bool verbose_;
+    const FieldNames labels_;
 };
 
 class JsonPrinter : public BufferedPrinter {
 public:
-    explicit JsonPrinter(std::ostream& out) : BufferedPrinter(out) {
-        buffer_ += '[';
+    explicit JsonPrinter(std::ostream& out)
+        : BufferedPrinter(out),
+          keys_(EachField([](const std::string& key, const std::string&, bool first) {
+              return (first ? "{\"" : ", \"") + key + "\": ";
+          })) {
+        buffer_.Append('[');
         Write();
     }
     bool NeedsDetails() const override { return true; }
     void Print(const PortEntry& entry, const PortDetails* details) override {
-        buffer_ += printed_ ? ",\n{" : "\n{";
-        const char* separator = "";
-        for (const PortField& field : PortFields(entry, details)) {
-            buffer_ += separator;
-            buffer_ += '"';
-            buffer_ += field.key;
-            buffer_ += "\": ";
-            if (field.text) {
-                AppendJsonString(*field.text, buffer_);
-            } else if (field.number) {
-                AppendNumber(*field.number, buffer_);
+        buffer_.Append(printed_ ? ",\n" : "\n");
+        const std::array<PortField, kPortFieldCount> fields = PortFields(entry, details);
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            buffer_.Append(keys_[i]);
+            if (fields[i].text) {
+                AppendJsonString(*fields[i].text, buffer_);
+            } else if (fields[i].number) {
+                AppendNumber(*fields[i].number, buffer_);
             } else {
-                buffer_ += "null";
+                buffer_.Append("null");
             }
-            separator = ", ";
         }
-        buffer_ += '}';
+        buffer_.Append('}');
         Write();
         printed_ = true;
     }
     void Finish() override {
-        buffer_ += printed_ ? "\n]\n" : "]\n";
+        buffer_.Append(printed_ ? "\n]\n" : "]\n");
         Write();
     }
 
 private:
+    const FieldNames keys_;
     bool printed_ = false;
 };
 
@@ -115,29 +134,30 @@ private:
 class CsvPrinter : public BufferedPrinter {
 public:
     explicit CsvPrinter(std::ostream& out) : BufferedPrinter(out) {
-        const PortEntry none;
-        const char* separator = "";
-        for (const PortField& field : PortFields(none, nullptr)) {
-            buffer_ += separator;
-            buffer_ += field.key;
-            separator = ",";
+        for (const std::string& key :
+             EachField([](const std::string&key, const std::string&, bool first) {
+                 return (first ? "" : ",") + key;
+             })) {
+            buffer_.Append(key);
         }
-        buffer_ += "\r\n";
+        buffer_.Append("\r\n");
         Write();
     }
     bool NeedsDetails() const override { return true; }
     void Print(const PortEntry& entry, const PortDetails* details) override {
-        const char* separator = "";
+        bool first = true;
         for (const PortField& field : PortFields(entry, details)) {
-            buffer_ += separator;
+            if (!first) {
+                buffer_.Append(',');
+            }
             if (field.text) {
                 AppendCsvField(*field.text, buffer_);
             } else if (field.number) {
                 AppendNumber(*field.number, buffer_);
             }
-            separator = ",";
+            first = false;
         }
-        buffer_ += "\r\n";
+        buffer_.Append("\r\n");
         Write();
     }
 };
