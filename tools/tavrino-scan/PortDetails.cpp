@@ -7,9 +7,14 @@ namespace {
 
 const char16_t kMachine[] = u"HKEY_LOCAL_MACHINE\\";
 
-bool SameText(const Text& left, const Text& right) {
-    return left.Length() == right.Length() &&
-           std::char_traits<WCHAR>::compare(left.Get(), right.Get(), left.Length()) == 0;
+// A Bluetooth port's Port value gets the colon of a device name.
+bool NamesEntry(PortSource source, std::u16string_view name, const Text& portName) {
+    const std::u16string_view entry(portName.Get(), portName.Length());
+    if (source == PortSource::kDriver) {
+        return name == entry;
+    }
+    return entry.size() == name.size() + 1 && entry.back() == u':' &&
+           entry.substr(0, name.size()) == name;
 }
 
 // A section's subkey by its name: what opening the section's path joined with the name opens.
@@ -22,20 +27,9 @@ bool OpenSubkey(const RegistryKey& section, LPCWSTR name, RegistryKey& subkey) {
     return true;
 }
 
-bool NamesEntry(const PortKey& port, const Text& portName) {
-    Text name;
-    if (port.origin.source == PortSource::kDriver) {
-        return PortList::QueryStringValue(port.key, u"Name", name) == ERROR_SUCCESS &&
-               SameText(name, portName);
-    }
-    return PortList::QueryStringValue(port.key, u"Port", name) == ERROR_SUCCESS &&
-           name.Append(u":") && SameText(name, portName);
-}
-
 // A path joined with "\Unimodem" opens the key's Unimodem subkey, but for a path that ends in
 // a backslash: the doubled one opens nothing.
-bool OpenUnimodem(const RegistryKey& driver, const std::u16string& driverKey,
-                  RegistryKey& unimodem) {
+bool OpenUnimodem(const RegistryKey& driver, std::u16string_view driverKey, RegistryKey& unimodem) {
     return (driverKey.empty() || driverKey.back() != u'\\') &&
            OpenSubkey(driver, u"Unimodem", unimodem);
 }
@@ -45,7 +39,7 @@ bool OpenUnimodem(const RegistryKey& driver, const std::u16string& driverKey,
 void PortDetails::Clear() {
     for (KeptText* text :
          {&driverKey, &dll, &prefix, &friendlyName, &unimodemFriendlyName, &address}) {
-        text->held = false;
+        text->Forget();
     }
     index.reset();
     channel.reset();
@@ -76,9 +70,9 @@ void PortDetailsReader::FindInSection(const RegistryKey& section, PortSource sou
         if (!OpenSubkey(section, name, subkey)) {
             continue;
         }
-        const PortKey port{PortOrigin{source, i}, name, subkey.Get()};
-        if (NamesEntry(port, list.GetAt(next).PortName)) {
-            found(next++, port);
+        portName_.Read(subkey.Get(), source == PortSource::kDriver ? u"Name" : u"Port");
+        if (portName_.Held() && NamesEntry(source, portName_.View(), list.GetAt(next).PortName)) {
+            found(next++, PortKey{PortOrigin{source, i}, name, subkey.Get()});
         }
     }
 }
@@ -112,26 +106,26 @@ void PortDetailsReader::ReadDriver(const PortKey& port) {
     if (!port.key) {
         return;
     }
-    ReadAsText(port.key, u"Key", details_.driverKey);
+    details_.driverKey.Read(port.key, u"Key");
     RegistryKey driver;
-    if (!details_.driverKey.held || driver.Open(details_.driverKey.text.c_str()) != ERROR_SUCCESS) {
+    if (!details_.driverKey.Held() ||
+        driver.Open(details_.driverKey.Terminated()) != ERROR_SUCCESS) {
         return;
     }
-    ReadAsText(driver.Get(), u"Dll", details_.dll);
-    ReadAsText(driver.Get(), u"Prefix", details_.prefix);
+    details_.dll.Read(driver.Get(), u"Dll");
+    details_.prefix.Read(driver.Get(), u"Prefix");
     details_.index = ReadDword(driver.Get(), u"Index");
-    ReadAsText(driver.Get(), u"FriendlyName", details_.friendlyName);
+    details_.friendlyName.Read(driver.Get(), u"FriendlyName");
     RegistryKey unimodem;
-    if (OpenUnimodem(driver, details_.driverKey.text, unimodem)) {
-        ReadAsText(unimodem.Get(), u"FriendlyName", details_.unimodemFriendlyName);
+    if (OpenUnimodem(driver, details_.driverKey.View(), unimodem)) {
+        details_.unimodemFriendlyName.Read(unimodem.Get(), u"FriendlyName");
     }
 }
 
 void PortDetailsReader::ReadBluetooth(const PortKey& port) {
     details_.key += kBluetoothPortPathPrefix;
     details_.key += port.name;
-    details_.address.held = true;
-    details_.address.text = port.name;
+    details_.address.Assign(port.name);
     if (port.key) {
         details_.channel = ReadDword(port.key, u"Channel");
     }

@@ -74,6 +74,7 @@ private:
     RegistryKey active_;
     RegistryKey bluetooth_;
     PortDetails details_;
+    KeptText portName_; // of the subkey the walk is at
 };
 
 } // namespace scan

@@ -1,5 +1,8 @@
 #include "TextEscapes.h"
 
+#include <algorithm>
+#include <array>
+
 namespace scan {
 namespace {
 
@@ -26,14 +29,15 @@ bool StartsPair(std::u16string_view text, std::size_t i) {
 }
 
 // The unit at i, or the pair that starts there, in UTF-8 (at most 4 bytes); a broken pair's
-// unit as U+FFFD. Returns the index after what it took.
-std::size_t WriteUtf8(std::u16string_view text, std::size_t i, char*& at) {
+// unit as U+FFFD. i moves past what it took.
+char* WriteUtf8(std::u16string_view text, std::size_t& i, char* at) {
     char32_t c = text[i];
     if (StartsPair(text, i)) {
         c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
     } else if (IsSurrogate(text[i])) {
         c = 0xFFFD;
     }
+    ++i;
     if (c < 0x80) {
         *at++ = static_cast<char>(c);
     } else if (c < 0x800) {
@@ -49,30 +53,54 @@ std::size_t WriteUtf8(std::u16string_view text, std::size_t i, char*& at) {
         *at++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         *at++ = static_cast<char>(0x80 | (c & 0x3F));
     }
-    return i + 1;
+    return at;
 }
 
-// write(text, i, at) writes the unit at i, at most unitBytes bytes for each unit it takes, and
-// returns the index after what it took: one unit, or a surrogate pair.
-template <class WriteUnit>
-void AppendEach(std::u16string_view text, std::size_t unitBytes, OutputBuffer& out,
-                WriteUnit write) {
+// The ASCII units that a format writes as they are.
+using PlainUnits = std::array<bool, 0x80>;
+
+template <class IsPlain> constexpr PlainUnits MakePlainUnits(IsPlain isPlain) {
+    PlainUnits plain{};
+    for (char16_t unit = 0; unit < 0x80; ++unit) {
+        plain[unit] = isPlain(unit);
+    }
+    return plain;
+}
+
+constexpr PlainUnits kPrintablePlain =
+    MakePlainUnits([](char16_t unit) { return unit >= 0x20 && unit != 0x7F && unit != u'\\'; });
+constexpr PlainUnits kJsonPlain =
+    MakePlainUnits([](char16_t unit) { return unit >= 0x20 && unit != u'"' && unit != u'\\'; });
+constexpr PlainUnits kCsvPlain = MakePlainUnits([](char16_t unit) { return unit != u'"'; });
+
+// The plain units copied; writeOther(text, i, at) writes any other unit at i, at most
+// unitBytes bytes for each unit it takes, moves i past it (or past the pair it starts) and
+// returns where its bytes end.
+template <class WriteOther>
+void AppendEach(std::u16string_view text, const PlainUnits& plain, std::size_t unitBytes,
+                OutputBuffer& out, WriteOther writeOther) {
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t end = std::min(text.size(), i + kBlockUnits);
         // A pair may take the unit after the block's last.
         char* at = out.Room((end - i + 1) * unitBytes);
         while (i < end) {
-            i = write(text, i, at);
+            const char16_t unit = text[i];
+            if (unit < 0x80 && plain[unit]) {
+                *at++ = static_cast<char>(unit);
+                ++i;
+            } else {
+                std::size_t next = i;
+                at = writeOther(text, next, at);
+                i = next;
+            }
         }
         out.Took(at);
     }
 }
 
-std::size_t WritePrintable(std::u16string_view text, std::size_t i, char*& at) {
+char* WritePrintable(std::u16string_view text, std::size_t& i, char* at) {
     const char16_t unit = text[i];
-    if (unit >= 0x20 && unit < 0x7F && unit != u'\\') {
-        *at++ = static_cast<char>(unit);
-    } else if (unit == u'\\') {
+    if (unit == u'\\') {
         *at++ = '\\';
         *at++ = '\\';
     } else if (unit < 0x80) {
@@ -83,14 +111,13 @@ std::size_t WritePrintable(std::u16string_view text, std::size_t i, char*& at) {
     } else {
         return WriteUtf8(text, i, at);
     }
-    return i + 1;
+    ++i;
+    return at;
 }
 
-std::size_t WriteJson(std::u16string_view text, std::size_t i, char*& at) {
+char* WriteJson(std::u16string_view text, std::size_t& i, char* at) {
     const char16_t unit = text[i];
-    if (unit >= 0x20 && unit < 0x80 && unit != u'"' && unit != u'\\') {
-        *at++ = static_cast<char>(unit);
-    } else if (unit == u'"' || unit == u'\\') {
+    if (unit == u'"' || unit == u'\\') {
         *at++ = '\\';
         *at++ = static_cast<char>(unit);
     } else if (unit < 0x20 || (IsSurrogate(unit) && !StartsPair(text, i))) {
@@ -103,26 +130,24 @@ std::size_t WriteJson(std::u16string_view text, std::size_t i, char*& at) {
     } else {
         return WriteUtf8(text, i, at);
     }
-    return i + 1;
+    ++i;
+    return at;
 }
 
-std::size_t WriteCsv(std::u16string_view text, std::size_t i, char*& at) {
-    const char16_t unit = text[i];
-    if (unit < 0x80 && unit != u'"') {
-        *at++ = static_cast<char>(unit);
-    } else if (unit == u'"') {
+char* WriteCsv(std::u16string_view text, std::size_t& i, char* at) {
+    if (text[i] == u'"') {
         *at++ = '"';
         *at++ = '"';
-    } else {
-        return WriteUtf8(text, i, at);
+        ++i;
+        return at;
     }
-    return i + 1;
+    return WriteUtf8(text, i, at);
 }
 
 } // namespace
 
 void AppendPrintable(std::u16string_view text, OutputBuffer& out) {
-    AppendEach(text, 4, out, WritePrintable);
+    AppendEach(text, kPrintablePlain, 4, out, WritePrintable);
 }
 
 std::string Printable(std::u16string_view text) {
@@ -133,16 +158,18 @@ std::string Printable(std::u16string_view text) {
 
 void AppendJsonString(std::u16string_view text, OutputBuffer& out) {
     out.Append('"');
-    AppendEach(text, 6, out, WriteJson);
+    AppendEach(text, kJsonPlain, 6, out, WriteJson);
     out.Append('"');
 }
 
 void AppendCsvField(std::u16string_view text, OutputBuffer& out) {
-    const bool quoted = text.find_first_of(u",\"\r\n") != std::u16string_view::npos;
+    const bool quoted = std::any_of(text.begin(), text.end(), [](char16_t unit) {
+        return unit == u',' || unit == u'"' || unit == u'\r' || unit == u'\n';
+    });
     if (quoted) {
         out.Append('"');
     }
-    AppendEach(text, 3, out, WriteCsv);
+    AppendEach(text, kCsvPlain, 3, out, WriteCsv);
     if (quoted) {
         out.Append('"');
     }
