@@ -1,10 +1,11 @@
-// Output made in place: room is made before a piece is written, so that a piece costs a copy
-// and no call. Kept from port to port, it grows to the largest port's output and no further.
+// Output made in place and written to its stream a block at a time: room is made before a
+// piece is written, so that a piece costs a copy and no call, and the buffer stays the size of
+// a block however long the output.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -12,10 +13,14 @@ namespace scan {
 
 class OutputBuffer {
 public:
+    explicit OutputBuffer(std::ostream& sink) : sink_(sink), bytes_(kBlockBytes, '\0') {}
+    // What was made before an error is written as the stream would have had it.
+    ~OutputBuffer() { Flush(); }
+
     // Where the next bytes go, with room for at least this many.
     char* Room(std::size_t bytes) {
         if (bytes > bytes_.size() - used_) {
-            bytes_.resize(std::max(2 * bytes_.size(), used_ + bytes));
+            MakeRoom(bytes);
         }
         return &bytes_[used_];
     }
@@ -31,10 +36,22 @@ public:
         ++used_;
     }
 
-    std::string_view View() const { return std::string_view(bytes_.data(), used_); }
-    void Clear() { used_ = 0; }
+    void Flush() {
+        sink_.write(bytes_.data(), static_cast<std::streamsize>(used_));
+        used_ = 0;
+    }
 
 private:
+    static const std::size_t kBlockBytes = 64 * 1024;
+
+    void MakeRoom(std::size_t bytes) {
+        Flush();
+        if (bytes > bytes_.size()) {
+            bytes_.resize(bytes);
+        }
+    }
+
+    std::ostream& sink_;
     std::string bytes_;
     std::size_t used_ = 0;
 };

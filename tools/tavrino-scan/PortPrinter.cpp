@@ -33,22 +33,14 @@ template <class Before> FieldNames EachField(Before before) {
     return names;
 }
 
-// Each port's output is made in one buffer, kept from port to port, and written at once.
+// The output is made in one buffer, which the stream gets a block at a time.
 class BufferedPrinter : public PortPrinter {
 public:
-    explicit BufferedPrinter(std::ostream& out) : out_(out) {}
+    explicit BufferedPrinter(std::ostream& out) : buffer_(out) {}
+    void Finish() override { buffer_.Flush(); }
 
 protected:
-    void Write() {
-        const std::string_view bytes = buffer_.View();
-        out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        buffer_.Clear();
-    }
-
     OutputBuffer buffer_;
-
-private:
-    std::ostream& out_;
 };
 
 // PORT<TAB>DESCRIPTION; with details, each field that has a value under it, indented.
@@ -71,7 +63,6 @@ public:
                 AppendField(fields[i], labels_[i]);
             }
         }
-        Write();
     }
 
 private:
@@ -100,7 +91,6 @@ public:
               return (first ? "{\"" : ", \"") + key + "\": ";
           })) {
         buffer_.Append('[');
-        Write();
     }
     bool NeedsDetails() const override { return true; }
     void Print(const PortEntry& entry, const PortDetails* details) override {
@@ -117,12 +107,11 @@ public:
             }
         }
         buffer_.Append('}');
-        Write();
         printed_ = true;
     }
     void Finish() override {
         buffer_.Append(printed_ ? "\n]\n" : "]\n");
-        Write();
+        BufferedPrinter::Finish();
     }
 
 private:
@@ -141,7 +130,6 @@ public:
             buffer_.Append(key);
         }
         buffer_.Append("\r\n");
-        Write();
     }
     bool NeedsDetails() const override { return true; }
     void Print(const PortEntry& entry, const PortDetails* details) override {
@@ -158,7 +146,6 @@ public:
             first = false;
         }
         buffer_.Append("\r\n");
-        Write();
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <sstream>
 
 namespace scan {
 namespace {
@@ -151,9 +152,12 @@ void AppendPrintable(std::u16string_view text, OutputBuffer& out) {
 }
 
 std::string Printable(std::u16string_view text) {
-    OutputBuffer shown;
-    AppendPrintable(text, shown);
-    return std::string(shown.View());
+    std::ostringstream shown;
+    {
+        OutputBuffer out(shown);
+        AppendPrintable(text, out);
+    }
+    return shown.str();
 }
 
 void AppendJsonString(std::u16string_view text, OutputBuffer& out) {

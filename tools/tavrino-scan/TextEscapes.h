@@ -1,4 +1,4 @@
-// Registry texts as each output format writes them, in UTF-8, onto the end of a port's output:
+// Registry texts as each output format writes them, in UTF-8, straight into the output:
 // no string of its own for each field.
 #pragma once
 
