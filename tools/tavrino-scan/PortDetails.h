@@ -56,9 +56,10 @@ class PortDetailsReader {
 public:
     PortDetailsReader();
 
-    // Walks the subkeys of Drivers\Active, then of the Bluetooth ports, with the scan's reads,
-    // while an entry of the list is still to be found: the entries are the serial names in the
-    // order walked. found gets each entry's index and its key, open only during the call.
+    // Walks the subkeys of Drivers\Active, then of the Bluetooth ports, reading the names the
+    // scan reads, while an entry of the list is still to be found: the entries are the serial
+    // names in the order walked. found gets each entry's index and its key, open only during
+    // the call.
     void FindEntries(const PortList& list, const std::function<void(UINT, const PortKey&)>& found);
     // What the key holds; valid until the next Read.
     const PortDetails& Read(const PortKey& port);
