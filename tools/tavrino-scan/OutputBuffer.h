@@ -42,7 +42,7 @@ public:
     }
 
 private:
-    static const std::size_t kBlockBytes = 64 * 1024;
+    static const std::size_t kBlockBytes = 8 * 1024;
 
     void MakeRoom(std::size_t bytes) {
         Flush();
