@@ -5,21 +5,25 @@
 
 #include "ports/PortEntry.h"
 
+#include <array>
+#include <cstddef>
 #include <optional>
-#include <string>
-#include <vector>
+#include <string_view>
 
 namespace scan {
 
 struct PortField {
-    const char* key;   // as JSON and CSV name it
-    const char* label; // as the verbose lines name it
-    std::optional<std::u16string> text;
-    std::optional<DWORD> number; // a field has a text or a number, or neither (null)
+    const char* key;                         // as JSON and CSV name it
+    const char* label;                       // as the verbose lines name it
+    std::optional<std::u16string_view> text; // into the entry and the details
+    std::optional<DWORD> number;             // a field has a text or a number, or neither (null)
 };
+
+const std::size_t kPortFieldCount = 13;
 
 // port, description, source, activeKey, driverKey, dll, prefix, index, friendlyName,
 // unimodemFriendlyName, key, address, channel; without details, only the first two.
-std::vector<PortField> PortFields(const PortEntry& entry, const PortDetails* details);
+std::array<PortField, kPortFieldCount> PortFields(const PortEntry& entry,
+                                                  const PortDetails* details);
 
 } // namespace scan

@@ -1,5 +1,6 @@
-// The ports as each output format writes them, one at a time, so that nothing of the output is
-// kept: lines (with the details under each for --verbose), one JSON array, or CSV.
+// The ports as each output format writes them, one at a time, so that no more of the output is
+// kept than a block (OutputBuffer.h): lines (with the details under each for --verbose), one
+// JSON array, or CSV.
 #pragma once
 
 #include "PortDetails.h"

@@ -3,6 +3,8 @@
 #include "ports/PortList.h"
 #include "ports/ScanRegistry.h"
 
+#include <algorithm>
+
 namespace scan {
 namespace {
 
@@ -75,6 +77,44 @@ std::optional<std::u16string> ReadAsText(HKEY key, LPCWSTR name) {
         return std::nullopt;
     }
     return std::u16string(text.Get(), text.Length());
+}
+
+LPCWSTR KeptText::Terminated() {
+    if (units_.size() == length_) {
+        units_.push_back(0);
+    }
+    units_[length_] = 0;
+    return units_.data();
+}
+
+void KeptText::Assign(std::u16string_view text) {
+    if (units_.size() < text.size()) {
+        units_.resize(text.size());
+    }
+    std::copy(text.begin(), text.end(), units_.begin());
+    length_ = text.size();
+    held_ = true;
+}
+
+// The text that PortList::QueryStringValue reads, without a buffer of its own: the value's
+// units up to the first null, nothing for a value of an odd size, which does not fit the
+// buffer it makes.
+void KeptText::Read(HKEY key, LPCWSTR name) {
+    DWORD bytes = static_cast<DWORD>(units_.size() * sizeof(WCHAR));
+    LONG result =
+        RegQueryValueExW(key, name, NULL, NULL, reinterpret_cast<LPBYTE>(units_.data()), &bytes);
+    if (result == ERROR_MORE_DATA) {
+        units_.resize(bytes / sizeof(WCHAR));
+        bytes = static_cast<DWORD>(units_.size() * sizeof(WCHAR));
+        result = RegQueryValueExW(key, name, NULL, NULL, reinterpret_cast<LPBYTE>(units_.data()),
+                                  &bytes);
+    }
+    held_ = result == ERROR_SUCCESS && bytes % sizeof(WCHAR) == 0;
+    if (held_) {
+        const std::size_t units = bytes / sizeof(WCHAR);
+        length_ = static_cast<std::size_t>(
+            std::find(units_.begin(), units_.begin() + units, u'\0') - units_.begin());
+    }
 }
 
 } // namespace scan

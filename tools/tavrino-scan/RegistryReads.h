@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace scan {
 
@@ -23,5 +24,28 @@ std::optional<DWORD> ReadDword(HKEY key, LPCWSTR name);
 std::optional<std::u16string> ReadSz(HKEY key, LPCWSTR name);
 // Any value taken as text, as the port scan reads a device name.
 std::optional<std::u16string> ReadAsText(HKEY key, LPCWSTR name);
+
+// A text that may be missing, read into storage that the next read reuses: the units past
+// its length are room, never made smaller, so that reading many values allocates seldom.
+class KeptText {
+public:
+    bool Held() const { return held_; }
+    std::u16string_view View() const { return std::u16string_view(units_.data(), length_); }
+    std::optional<std::u16string_view> IfHeld() const {
+        return held_ ? std::optional<std::u16string_view>(View()) : std::nullopt;
+    }
+    // A terminated copy of the text, for a call that takes one.
+    LPCWSTR Terminated();
+
+    void Assign(std::u16string_view text);
+    void Forget() { held_ = false; }
+    // Any value taken as text, as ReadAsText reads it.
+    void Read(HKEY key, LPCWSTR name);
+
+private:
+    bool held_ = false;
+    std::size_t length_ = 0;
+    std::u16string units_;
+};
 
 } // namespace scan

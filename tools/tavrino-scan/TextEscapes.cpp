@@ -1,17 +1,17 @@
 #include "TextEscapes.h"
 
-#include "host/Utf.h"
-
-#include <cstdio>
+#include <algorithm>
+#include <array>
+#include <sstream>
 
 namespace scan {
 namespace {
 
-std::string Escape(const char* format, unsigned unit) {
-    char escape[8];
-    std::snprintf(escape, sizeof escape, format, unit);
-    return escape;
-}
+const char kHexDigits[] = "0123456789ABCDEF";
+const char kLowerHexDigits[] = "0123456789abcdef";
+
+// Room is made for a block of units at a time, so that a long text needs no more than that.
+const std::size_t kBlockUnits = 256;
 
 bool IsHighSurrogate(char16_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;
@@ -21,60 +21,162 @@ bool IsLowSurrogate(char16_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
+bool IsSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDFFF;
+}
+
+bool StartsPair(std::u16string_view text, std::size_t i) {
+    return IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]);
+}
+
+// The unit at i, or the pair that starts there, in UTF-8 (at most 4 bytes); a broken pair's
+// unit as U+FFFD. i moves past what it took.
+char* WriteUtf8(std::u16string_view text, std::size_t& i, char* at) {
+    char32_t c = text[i];
+    if (StartsPair(text, i)) {
+        c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+    } else if (IsSurrogate(text[i])) {
+        c = 0xFFFD;
+    }
+    ++i;
+    if (c < 0x80) {
+        *at++ = static_cast<char>(c);
+    } else if (c < 0x800) {
+        *at++ = static_cast<char>(0xC0 | (c >> 6));
+        *at++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        *at++ = static_cast<char>(0xE0 | (c >> 12));
+        *at++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *at++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        *at++ = static_cast<char>(0xF0 | (c >> 18));
+        *at++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        *at++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *at++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return at;
+}
+
+// The ASCII units that a format writes as they are.
+using PlainUnits = std::array<bool, 0x80>;
+
+template <class IsPlain> constexpr PlainUnits MakePlainUnits(IsPlain isPlain) {
+    PlainUnits plain{};
+    for (char16_t unit = 0; unit < 0x80; ++unit) {
+        plain[unit] = isPlain(unit);
+    }
+    return plain;
+}
+
+constexpr PlainUnits kPrintablePlain =
+    MakePlainUnits([](char16_t unit) { return unit >= 0x20 && unit != 0x7F && unit != u'\\'; });
+constexpr PlainUnits kJsonPlain =
+    MakePlainUnits([](char16_t unit) { return unit >= 0x20 && unit != u'"' && unit != u'\\'; });
+constexpr PlainUnits kCsvPlain = MakePlainUnits([](char16_t unit) { return unit != u'"'; });
+
+// The plain units copied; writeOther(text, i, at) writes any other unit at i, at most
+// unitBytes bytes for each unit it takes, moves i past it (or past the pair it starts) and
+// returns where its bytes end.
+template <class WriteOther>
+void AppendEach(std::u16string_view text, const PlainUnits& plain, std::size_t unitBytes,
+                OutputBuffer& out, WriteOther writeOther) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t end = std::min(text.size(), i + kBlockUnits);
+        // A pair may take the unit after the block's last.
+        char* at = out.Room((end - i + 1) * unitBytes);
+        while (i < end) {
+            const char16_t unit = text[i];
+            if (unit < 0x80 && plain[unit]) {
+                *at++ = static_cast<char>(unit);
+                ++i;
+            } else {
+                std::size_t next = i;
+                at = writeOther(text, next, at);
+                i = next;
+            }
+        }
+        out.Took(at);
+    }
+}
+
+char* WritePrintable(std::u16string_view text, std::size_t& i, char* at) {
+    const char16_t unit = text[i];
+    if (unit == u'\\') {
+        *at++ = '\\';
+        *at++ = '\\';
+    } else if (unit < 0x80) {
+        *at++ = '\\';
+        *at++ = 'x';
+        *at++ = kHexDigits[unit >> 4];
+        *at++ = kHexDigits[unit & 0xF];
+    } else {
+        return WriteUtf8(text, i, at);
+    }
+    ++i;
+    return at;
+}
+
+char* WriteJson(std::u16string_view text, std::size_t& i, char* at) {
+    const char16_t unit = text[i];
+    if (unit == u'"' || unit == u'\\') {
+        *at++ = '\\';
+        *at++ = static_cast<char>(unit);
+    } else if (unit < 0x20 || (IsSurrogate(unit) && !StartsPair(text, i))) {
+        *at++ = '\\';
+        *at++ = 'u';
+        *at++ = kLowerHexDigits[unit >> 12];
+        *at++ = kLowerHexDigits[(unit >> 8) & 0xF];
+        *at++ = kLowerHexDigits[(unit >> 4) & 0xF];
+        *at++ = kLowerHexDigits[unit & 0xF];
+    } else {
+        return WriteUtf8(text, i, at);
+    }
+    ++i;
+    return at;
+}
+
+char* WriteCsv(std::u16string_view text, std::size_t& i, char* at) {
+    if (text[i] == u'"') {
+        *at++ = '"';
+        *at++ = '"';
+        ++i;
+        return at;
+    }
+    return WriteUtf8(text, i, at);
+}
+
 } // namespace
 
+void AppendPrintable(std::u16string_view text, OutputBuffer& out) {
+    AppendEach(text, kPrintablePlain, 4, out, WritePrintable);
+}
+
 std::string Printable(std::u16string_view text) {
-    std::string shown;
-    std::size_t plain = 0; // start of the run not yet converted
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        const bool escaped =
-            i < text.size() && (text[i] < 0x20 || text[i] == 0x7F || text[i] == u'\\');
-        if (i < text.size() && !escaped) {
-            continue;
-        }
-        shown += host::ToUtf8(std::u16string(text.substr(plain, i - plain)));
-        if (escaped) {
-            shown += text[i] == u'\\' ? "\\\\" : Escape("\\x%02X", text[i]);
-        }
-        plain = i + 1;
+    std::ostringstream shown;
+    {
+        OutputBuffer out(shown);
+        AppendPrintable(text, out);
     }
-    return shown;
+    return shown.str();
 }
 
-std::string JsonString(std::u16string_view text) {
-    std::string json = "\"";
-    std::u16string run;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i];
-        const bool pair =
-            IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]);
-        if (pair) {
-            run += unit;
-            run += text[++i];
-            continue;
-        }
-        if (unit >= 0x20 && unit != u'"' && unit != u'\\' && !IsHighSurrogate(unit) &&
-            !IsLowSurrogate(unit)) {
-            run += unit;
-            continue;
-        }
-        json += host::ToUtf8(run);
-        run.clear();
-        json += unit == u'"' ? "\\\"" : unit == u'\\' ? "\\\\" : Escape("\\u%04x", unit);
-    }
-    return json + host::ToUtf8(run) + '"';
+void AppendJsonString(std::u16string_view text, OutputBuffer& out) {
+    out.Append('"');
+    AppendEach(text, kJsonPlain, 6, out, WriteJson);
+    out.Append('"');
 }
 
-std::string CsvField(std::u16string_view text) {
-    const std::string utf8 = host::ToUtf8(std::u16string(text));
-    if (utf8.find_first_of(",\"\r\n") == std::string::npos) {
-        return utf8;
+void AppendCsvField(std::u16string_view text, OutputBuffer& out) {
+    const bool quoted = std::any_of(text.begin(), text.end(), [](char16_t unit) {
+        return unit == u',' || unit == u'"' || unit == u'\r' || unit == u'\n';
+    });
+    if (quoted) {
+        out.Append('"');
     }
-    std::string quoted = "\"";
-    for (char c : utf8) {
-        quoted += c == '"' ? "\"\"" : std::string(1, c);
+    AppendEach(text, kCsvPlain, 3, out, WriteCsv);
+    if (quoted) {
+        out.Append('"');
     }
-    return quoted + '"';
 }
 
 } // namespace scan

@@ -1,5 +1,8 @@
-// Registry texts as each output format writes them, in UTF-8.
+// Registry texts as each output format writes them, in UTF-8, straight into the output:
+// no string of its own for each field.
 #pragma once
+
+#include "OutputBuffer.h"
 
 #include <string>
 #include <string_view>
@@ -8,10 +11,11 @@ namespace scan {
 
 // For lines people read: a control character as \xNN and a backslash as \\, so that every
 // line reads one way.
+void AppendPrintable(std::u16string_view text, OutputBuffer& out);
 std::string Printable(std::u16string_view text);
 // A JSON string with its quotes; a unit of a broken surrogate pair as \uXXXX.
-std::string JsonString(std::u16string_view text);
+void AppendJsonString(std::u16string_view text, OutputBuffer& out);
 // An RFC 4180 field: in quotes, quotes doubled, when it holds a comma, a quote or a line break.
-std::string CsvField(std::u16string_view text);
+void AppendCsvField(std::u16string_view text, OutputBuffer& out);
 
 } // namespace scan

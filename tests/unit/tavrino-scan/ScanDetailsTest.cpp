@@ -6,6 +6,7 @@
 #include "ScanRun.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -207,6 +208,55 @@ INSTANTIATE_TEST_SUITE_P(
             "COM5:,,driver,HKEY_LOCAL_MACHINE\\Drivers\\Active\\10,Drivers\\BuiltIn\\Serial1,"
             "au16550.dll,COM,5,,Serial Cable on COM5:,,,\r\n"},
         FilterCase{{"--source=bluetooth", "--format=json", "--match=COM5:"}, "[]\n"}));
+
+// Unimodem\FriendlyName is read at the driver key's path joined with "\Unimodem", a path
+// that a trailing backslash makes doubled; the lines come the same in the table's order.
+TEST_F(ScanDetails, TheUnimodemSubkeyIsAtTheDriverKeyJoinedWithUnimodem) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Drivers\\\\B", "  Dll: b.dll\n  Unimodem\\FriendlyName: B modem\n"},
+        {"\\\\Drivers\\\\B", "  Dll: b.dll\n  Unimodem\\FriendlyName: B modem\n"},
+        {"Drivers\\\\B\\\\", "  Dll: b.dll\n"},
+        {"", "  Unimodem\\FriendlyName: root modem\n"},
+    };
+    for (const auto& [key, fields] : cases) {
+        const std::string file = Registry(
+            "REGEDIT4\r\n\r\n" + kActive + "1]\r\n\"Name\"=\"COM1:\"\r\n\"Key\"=\"" + key +
+            "\"\r\n\r\n[HKEY_LOCAL_MACHINE\\Drivers\\B]\r\n\"Dll\"=\"b.dll\"\r\n\r\n"
+            "[HKEY_LOCAL_MACHINE\\Drivers\\B\\Unimodem]\r\n\"FriendlyName\"=\"B modem\"\r\n\r\n"
+            "[HKEY_LOCAL_MACHINE\\Unimodem]\r\n\"FriendlyName\"=\"root modem\"\r\n");
+        const std::string out = "COM1:\t\n  source: driver\n"
+                                "  active key: HKEY_LOCAL_MACHINE\\\\Drivers\\\\Active\\\\1\n"
+                                "  driver key: " +
+                                key + "\n" + fields;
+        EXPECT_EQ(Scan({"-v", file}).out, out) << key;
+        EXPECT_EQ(Scan({"-v", "--table", file}).out, out) << key;
+    }
+}
+
+// A value of any type reads as text up to its first null, one of an odd size as none, port
+// after port whatever the one before held.
+TEST_F(ScanDetails, EachPortsValuesReadAsTextOfTheirOwn) {
+    const std::vector<std::pair<std::string, std::string>> dlls = {
+        {"\"short.dll\"", "  Dll: short.dll\n"},
+        {"\"a much longer name.dll\"", "  Dll: a much longer name.dll\n"},
+        {"hex:61,00,62", ""},
+        {"hex(0):61,00,00,00,62,00", "  Dll: a\n"},
+        {"dword:00000041", "  Dll: A\n"},
+        {"\"x\"", "  Dll: x\n"},
+    };
+    std::string registry = "REGEDIT4\r\n\r\n";
+    std::string out;
+    for (std::size_t i = 1; i <= dlls.size(); ++i) {
+        const std::string n = std::to_string(i);
+        registry += kActive + n + "]\r\n\"Name\"=\"COM" + n + ":\"\r\n\"Key\"=\"D" + n +
+                    "\"\r\n\r\n[HKEY_LOCAL_MACHINE\\D" + n + "]\r\n\"Dll\"=" + dlls[i - 1].first +
+                    "\r\n\r\n";
+        out += "COM" + n +
+               ":\t\n  source: driver\n  active key: HKEY_LOCAL_MACHINE\\\\Drivers\\\\" +
+               "Active\\\\" + n + "\n  driver key: D" + n + "\n" + dlls[i - 1].second;
+    }
+    EXPECT_EQ(Scan({"-v", Registry(registry)}).out, out);
+}
 
 TEST_F(ScanDetails, OptionValuesItDoesNotKnowAreUsageErrors) {
     const std::string file = Registry();
