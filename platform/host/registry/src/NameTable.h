@@ -1,5 +1,6 @@
 // Entries found by name: kept in a vector, looked through in turn while there are few of them
-// and through a NameIndex once there are more. NameOf(entry) gives an entry's name, and
+// and through a NameIndex once there are more, made when a name is first looked for: a table
+// filled and never searched costs no index. NameOf(entry) gives an entry's name, and
 // MayBeNamed(entry, name) rules an entry out without reading its name where it can.
 #pragma once
 
@@ -29,11 +30,6 @@ public:
         const std::uint32_t position = static_cast<std::uint32_t>(entries_.size() - 1);
         if (index_) {
             index_->Add(HashName(NameOf(entries_.back())), position);
-        } else if (entries_.size() > kLookedThroughInTurn) {
-            index_ = std::make_unique<NameIndex>();
-            for (std::uint32_t i = 0; i <= position; ++i) {
-                index_->Add(HashName(NameOf(entries_[i])), i);
-            }
         }
         return entries_.back();
     }
@@ -73,6 +69,9 @@ private:
     static const std::size_t kLookedThroughInTurn = 8;
 
     std::optional<std::uint32_t> Position(std::u16string_view name) const {
+        if (!index_ && entries_.size() > kLookedThroughInTurn) {
+            MakeIndex();
+        }
         if (index_) {
             return index_->Find(HashName(name), [&](std::uint32_t position) {
                 return MayBeNamed(entries_[position], name) &&
@@ -88,8 +87,15 @@ private:
         return std::nullopt;
     }
 
+    void MakeIndex() const {
+        index_ = std::make_unique<NameIndex>(entries_.size());
+        for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+            index_->Add(HashName(NameOf(entries_[i])), i);
+        }
+    }
+
     std::vector<Entry> entries_;
-    std::unique_ptr<NameIndex> index_;
+    mutable std::unique_ptr<NameIndex> index_;
 };
 
 } // namespace host::registry

@@ -26,6 +26,13 @@ Key* Subkeys::Find(std::u16string_view name) const {
             return named_;
         }
     }
+    // Exports list subkeys in order: a name after the last is none of them.
+    if (ordered_) {
+        ++entriesVisited;
+        if (order_.empty() || CompareNames(order_.back()->Name(), name) < 0) {
+            return nullptr;
+        }
+    }
     const std::unique_ptr<Key>* key = table_.Find(name);
     return key ? key->get() : nullptr;
 }
