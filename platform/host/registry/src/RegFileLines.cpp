@@ -4,6 +4,7 @@
 
 #include "host/Utf.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace host::regfile {
@@ -21,13 +22,14 @@ bool IsBlank(char16_t unit) {
     return unit == u' ' || unit == u'\t';
 }
 
-// A loop without an early end, which the compiler does many units at a time.
+// A loop without an early end, of units of one width, which the compiler does many units at a
+// time.
 bool Holds(std::u16string_view text, char16_t unit) {
-    bool found = false;
+    std::uint16_t found = 0;
     for (const char16_t each : text) {
-        found |= each == unit;
+        found |= static_cast<std::uint16_t>(each == unit);
     }
-    return found;
+    return found != 0;
 }
 
 // UTF-16LE is read in place where units are kept in that order.
@@ -300,13 +302,13 @@ std::u16string_view RegFileLines::DecodeUtf16() {
 std::u16string_view RegFileLines::DecodeBytes() {
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(rawLine_.data());
     const std::size_t size = rawLine_.size();
-    bool zero = false;
+    unsigned char zero = 0;
     unsigned char highBits = 0;
     for (std::size_t i = 0; i < size; ++i) {
-        zero |= bytes[i] == 0;
+        zero |= static_cast<unsigned char>(bytes[i] == 0);
         highBits |= bytes[i];
     }
-    if (zero) {
+    if (zero != 0) {
         ZeroByte(number_);
     }
     if (highBits >= 0x80 && encoding_ == Encoding::kUtf8) {

@@ -13,7 +13,7 @@ namespace host::regfile {
 namespace {
 
 struct RootName {
-    const char16_t* name;
+    std::u16string_view name;
     HKEY root;
 };
 

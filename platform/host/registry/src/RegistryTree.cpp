@@ -20,17 +20,27 @@ std::u16string_view NameOf(const std::unique_ptr<Key>& key) {
 }
 
 Key* Subkeys::Find(std::u16string_view name) const {
-    if (named_) {
-        ++entriesVisited;
-        if (SameName(named_->Name(), name)) {
-            return named_;
-        }
+    if (ordered_ && order_.empty()) {
+        return nullptr;
     }
-    // Exports list subkeys in order: a name after the last is none of them.
     if (ordered_) {
         ++entriesVisited;
-        if (order_.empty() || CompareNames(order_.back()->Name(), name) < 0) {
-            return nullptr;
+        const int atCursor = CompareNames(name, order_[cursor_]->Name());
+        if (atCursor == 0) {
+            return order_[cursor_];
+        }
+        if (atCursor > 0 && cursor_ + 1 == order_.size()) {
+            return nullptr; // after the last
+        }
+        if (atCursor > 0) {
+            ++entriesVisited;
+            const int atNext = CompareNames(name, order_[cursor_ + 1]->Name());
+            if (atNext == 0) {
+                return order_[++cursor_];
+            }
+            if (atNext < 0) {
+                return nullptr; // between the two
+            }
         }
     }
     const std::unique_ptr<Key>* key = table_.Find(name);
@@ -43,6 +53,7 @@ Key& Subkeys::Add(std::unique_ptr<Key> key) {
     }
     if (ordered_) {
         order_.push_back(key.get());
+        cursor_ = order_.size() - 1;
     }
     return *table_.Add(std::move(key));
 }
@@ -53,7 +64,6 @@ std::unique_ptr<Key> Subkeys::Take(std::u16string_view name) {
         return nullptr;
     }
     ordered_ = false;
-    named_ = nullptr;
     return std::move(*key);
 }
 
@@ -69,14 +79,14 @@ const Key& Subkeys::InOrder(std::size_t index) const {
         ordered_ = true;
     }
     ++entriesVisited;
-    named_ = order_[index];
-    return *named_;
+    cursor_ = index;
+    return *order_[index];
 }
 
 std::vector<std::unique_ptr<Key>> Subkeys::TakeAll() {
-    named_ = nullptr;
     order_.clear();
     ordered_ = true;
+    cursor_ = 0;
     return table_.TakeAll();
 }
 

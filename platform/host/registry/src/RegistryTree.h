@@ -22,9 +22,11 @@ inline bool MayBeNamed(const std::unique_ptr<Key>&, std::u16string_view) {
     return true;
 }
 
-// A key's subkeys and their order by name, sorted again only after a change that broke it. A
-// walk opens each subkey right after the enumeration named it: the one named last is looked
-// at first.
+// A key's subkeys and their order by name, sorted again only after a change that broke it.
+// Walks and exports go by name: a walk opens each subkey right after the enumeration named it,
+// an export lists them in order, and the keys a walk reads often sort as the walk does. So a
+// name is first set against the key named, found or added last and the one after it, which
+// tell it apart from the others while the order holds.
 class Subkeys {
 public:
     Key* Find(std::u16string_view name) const;
@@ -38,7 +40,7 @@ private:
     NameTable<std::unique_ptr<Key>> table_;
     mutable std::vector<Key*> order_;
     mutable bool ordered_ = true;
-    mutable Key* named_ = nullptr; // by InOrder, last
+    mutable std::size_t cursor_ = 0; // in order_, while it holds
 };
 
 class Key {
