@@ -26,6 +26,10 @@ public:
 
     // For a name the table does not hold yet; the entry goes last.
     Entry& Add(Entry entry) {
+        // Most keys hold two or three values: room for one would be moved twice.
+        if (entries_.empty()) {
+            entries_.reserve(2);
+        }
         entries_.push_back(std::move(entry));
         const std::uint32_t position = static_cast<std::uint32_t>(entries_.size() - 1);
         if (index_) {

@@ -41,6 +41,11 @@ Key* Subkeys::Find(std::u16string_view name) const {
             if (atNext < 0) {
                 return nullptr; // between the two
             }
+        } else if (cursor_ > 0) {
+            ++entriesVisited;
+            if (CompareNames(name, order_.front()->Name()) < 0) {
+                return nullptr; // before the first
+            }
         }
     }
     const std::unique_ptr<Key>* key = table_.Find(name);
@@ -90,6 +95,15 @@ std::vector<std::unique_ptr<Key>> Subkeys::TakeAll() {
     return table_.TakeAll();
 }
 
+Key::Key(std::size_t nameUnits) : nameUnits_(static_cast<std::uint32_t>(nameUnits)) {}
+
+std::unique_ptr<Key> Key::Make(std::u16string_view name) {
+    void* block = ::operator new(sizeof(Key) + name.size() * sizeof(char16_t));
+    std::unique_ptr<Key> key(new (block) Key(name.size()));
+    std::copy(name.begin(), name.end(), reinterpret_cast<char16_t*>(key.get() + 1));
+    return key;
+}
+
 Key::~Key() {
     if (!subkeys_) {
         return;
@@ -115,7 +129,7 @@ Key& Key::MakeSubkey(std::u16string_view name) {
     if (!subkeys_) {
         subkeys_ = std::make_unique<Subkeys>();
     }
-    return subkeys_->Add(std::make_unique<Key>(name));
+    return subkeys_->Add(Key::Make(name));
 }
 
 std::unique_ptr<Key> Key::TakeSubkey(std::u16string_view name) {
