@@ -20,36 +20,47 @@ std::u16string_view NameOf(const std::unique_ptr<Key>& key) {
 }
 
 Key* Subkeys::Find(std::u16string_view name) const {
-    if (ordered_ && order_.empty()) {
-        return nullptr;
-    }
     if (ordered_) {
-        ++entriesVisited;
-        const int atCursor = CompareNames(name, order_[cursor_]->Name());
-        if (atCursor == 0) {
-            return order_[cursor_];
-        }
-        if (atCursor > 0 && cursor_ + 1 == order_.size()) {
-            return nullptr; // after the last
-        }
-        if (atCursor > 0) {
-            ++entriesVisited;
-            const int atNext = CompareNames(name, order_[cursor_ + 1]->Name());
-            if (atNext == 0) {
-                return order_[++cursor_];
-            }
-            if (atNext < 0) {
-                return nullptr; // between the two
-            }
-        } else if (cursor_ > 0) {
-            ++entriesVisited;
-            if (CompareNames(name, order_.front()->Name()) < 0) {
-                return nullptr; // before the first
-            }
+        if (const std::optional<Key*> near = FindNearCursor(name)) {
+            return *near;
         }
     }
     const std::unique_ptr<Key>* key = table_.Find(name);
     return key ? key->get() : nullptr;
+}
+
+std::optional<Key*> Subkeys::FindNearCursor(std::u16string_view name) const {
+    if (order_.empty()) {
+        return nullptr;
+    }
+    ++entriesVisited;
+    const int atCursor = CompareNames(name, order_[cursor_]->Name());
+    if (atCursor == 0) {
+        return order_[cursor_];
+    }
+    if (atCursor > 0) {
+        if (cursor_ + 1 == order_.size()) {
+            return nullptr; // after the last
+        }
+        ++entriesVisited;
+        const int atNext = CompareNames(name, order_[cursor_ + 1]->Name());
+        if (atNext > 0) {
+            return std::nullopt;
+        }
+        return atNext == 0 ? order_[++cursor_] : nullptr; // or between the two
+    }
+    if (cursor_ == 0) {
+        return nullptr; // before the first
+    }
+    ++entriesVisited;
+    const int atFirst = CompareNames(name, order_.front()->Name());
+    if (atFirst > 0) {
+        return std::nullopt;
+    }
+    if (atFirst == 0) {
+        cursor_ = 0;
+    }
+    return atFirst == 0 ? order_.front() : nullptr; // or before the first
 }
 
 Key& Subkeys::Add(std::unique_ptr<Key> key) {

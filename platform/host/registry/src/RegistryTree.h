@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,10 @@ public:
     std::vector<std::unique_ptr<Key>> TakeAll();
 
 private:
+    // While the order holds: the key, null when it is none of them, nothing when they cannot
+    // tell.
+    std::optional<Key*> FindNearCursor(std::u16string_view name) const;
+
     NameTable<std::unique_ptr<Key>> table_;
     mutable std::vector<Key*> order_;
     mutable bool ordered_ = true;
