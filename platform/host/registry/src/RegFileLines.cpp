@@ -22,16 +22,6 @@ bool IsBlank(char16_t unit) {
     return unit == u' ' || unit == u'\t';
 }
 
-// A loop without an early end, of units of one width, which the compiler does many units at a
-// time.
-bool Holds(std::u16string_view text, char16_t unit) {
-    std::uint16_t found = 0;
-    for (const char16_t each : text) {
-        found |= static_cast<std::uint16_t>(each == unit);
-    }
-    return found != 0;
-}
-
 // UTF-16LE is read in place where units are kept in that order.
 bool LittleEndian() {
     const char16_t one = 1;
@@ -174,16 +164,13 @@ bool RegFileLines::Next(std::u16string_view& line) {
     rawInBuffer_ = false;
     finished_ = !ReadRawLine();
     ++number_;
-    if (rawLine_.size() - (EndsWithCarriageReturn() ? UnitBytes() : 0) > kMostLineBytes) {
+    if (EndsWithCarriageReturn()) {
+        rawLine_.remove_suffix(UnitBytes());
+    }
+    if (rawLine_.size() > kMostLineBytes) {
         throw ParseError{number_, kLineTooLong};
     }
-    std::u16string_view text = Decode();
-    if (!text.empty() && text.back() == u'\r') {
-        text.remove_suffix(1);
-    }
-    if (Holds(text, u'\r')) {
-        throw ParseError{number_, kCarriageReturnAlone};
-    }
+    const std::u16string_view text = Decode();
     line = header_ ? text : WithoutComment(text);
     return true;
 }
@@ -274,6 +261,8 @@ std::u16string_view RegFileLines::Decode() {
     return encoding_ == Encoding::kUtf16Le ? DecodeUtf16() : DecodeBytes();
 }
 
+// Each check is a loop without an early end, over units of one width, which the compiler does
+// many units at a time; the faults are told in the order: no text, then a CR alone.
 std::u16string_view RegFileLines::DecodeUtf16() {
     if (rawLine_.size() % 2 != 0) {
         NotText(number_, "an odd byte at the end of UTF-16 text");
@@ -292,20 +281,35 @@ std::u16string_view RegFileLines::DecodeUtf16() {
         }
         text = line_;
     }
-    if (Holds(text, 0)) {
+    std::uint16_t zero = 0;
+    std::uint16_t carriageReturn = 0;
+    for (const char16_t unit : text) {
+        zero |= static_cast<std::uint16_t>(unit == 0);
+        carriageReturn |= static_cast<std::uint16_t>(unit == u'\r');
+    }
+    if (zero != 0) {
         NotText(number_, "a zero character", " (binary data)");
+    }
+    if (carriageReturn != 0) {
+        throw ParseError{number_, kCarriageReturnAlone};
     }
     return text;
 }
 
-// Text that is all ASCII, as most is, is the same in both encodings.
+// Text that is all ASCII, as most is, is the same in both encodings: it is widened as it is
+// checked.
 std::u16string_view RegFileLines::DecodeBytes() {
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(rawLine_.data());
     const std::size_t size = rawLine_.size();
+    line_.resize(size);
+    char16_t* units = line_.data();
     unsigned char zero = 0;
+    unsigned char carriageReturn = 0;
     unsigned char highBits = 0;
     for (std::size_t i = 0; i < size; ++i) {
+        units[i] = bytes[i];
         zero |= static_cast<unsigned char>(bytes[i] == 0);
+        carriageReturn |= static_cast<unsigned char>(bytes[i] == '\r');
         highBits |= bytes[i];
     }
     if (zero != 0) {
@@ -316,18 +320,13 @@ std::u16string_view RegFileLines::DecodeBytes() {
         if (!AppendFromUtf8(rawLine_, line_)) {
             NotText(number_, "bytes that are not UTF-8");
         }
-        return line_;
-    }
-    line_.resize(size);
-    char16_t* units = line_.data();
-    if (highBits < 0x80) {
-        for (std::size_t i = 0; i < size; ++i) {
-            units[i] = bytes[i];
-        }
-    } else {
+    } else if (highBits >= 0x80) {
         for (std::size_t i = 0; i < size; ++i) {
             units[i] = FromWindows1252(bytes[i]);
         }
+    }
+    if (carriageReturn != 0) {
+        throw ParseError{number_, kCarriageReturnAlone};
     }
     return line_;
 }
