@@ -59,19 +59,7 @@ public:
         return taken;
     }
 
-    std::size_t Size() const { return entries_.size(); }
-    const Entry& At(std::size_t position) const { return entries_[position]; }
-
-    std::vector<Entry> TakeAll() {
-        index_.reset();
-        std::vector<Entry> all;
-        all.swap(entries_);
-        return all;
-    }
-
-private:
-    static const std::size_t kLookedThroughInTurn = 8;
-
+    // Where the entry of that name is, as At takes it.
     std::optional<std::uint32_t> Position(std::u16string_view name) const {
         if (!index_ && entries_.size() > kLookedThroughInTurn) {
             MakeIndex();
@@ -90,6 +78,19 @@ private:
         }
         return std::nullopt;
     }
+
+    std::size_t Size() const { return entries_.size(); }
+    const Entry& At(std::size_t position) const { return entries_[position]; }
+
+    std::vector<Entry> TakeAll() {
+        index_.reset();
+        std::vector<Entry> all;
+        all.swap(entries_);
+        return all;
+    }
+
+private:
+    static const std::size_t kLookedThroughInTurn = 8;
 
     void MakeIndex() const {
         index_ = std::make_unique<NameIndex>(entries_.size());

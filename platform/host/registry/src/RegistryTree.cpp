@@ -25,8 +25,15 @@ Key* Subkeys::Find(std::u16string_view name) const {
             return *near;
         }
     }
-    const std::unique_ptr<Key>* key = table_.Find(name);
-    return key ? key->get() : nullptr;
+    const std::optional<std::uint32_t> position = table_.Position(name);
+    if (!position) {
+        return nullptr;
+    }
+    // A walk that passed over some keys goes on from the one found.
+    if (ordered_ && orderIsTables_) {
+        cursor_ = *position;
+    }
+    return table_.At(*position).get();
 }
 
 std::optional<Key*> Subkeys::FindNearCursor(std::u16string_view name) const {
@@ -93,6 +100,7 @@ const Key& Subkeys::InOrder(std::size_t index) const {
             return CompareNames(left->Name(), right->Name()) < 0;
         });
         ordered_ = true;
+        orderIsTables_ = false;
     }
     ++entriesVisited;
     cursor_ = index;
@@ -102,6 +110,7 @@ const Key& Subkeys::InOrder(std::size_t index) const {
 std::vector<std::unique_ptr<Key>> Subkeys::TakeAll() {
     order_.clear();
     ordered_ = true;
+    orderIsTables_ = true;
     cursor_ = 0;
     return table_.TakeAll();
 }

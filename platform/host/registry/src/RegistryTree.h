@@ -45,6 +45,8 @@ private:
     NameTable<std::unique_ptr<Key>> table_;
     mutable std::vector<Key*> order_;
     mutable bool ordered_ = true;
+    // Keys added in order are in the table in that order too, until it is sorted again.
+    mutable bool orderIsTables_ = true;
     mutable std::size_t cursor_ = 0; // in order_, while it holds
 };
 
