@@ -26,9 +26,10 @@ public:
 
     // For a name the table does not hold yet; the entry goes last.
     Entry& Add(Entry entry) {
-        // Most keys hold two or three values: room for one would be moved twice.
+        // Most keys hold up to three values, and room for three pointers is the C heap's
+        // smallest block, as room for one is.
         if (entries_.empty()) {
-            entries_.reserve(2);
+            entries_.reserve(3);
         }
         entries_.push_back(std::move(entry));
         const std::uint32_t position = static_cast<std::uint32_t>(entries_.size() - 1);
