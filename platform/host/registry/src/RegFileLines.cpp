@@ -301,7 +301,10 @@ std::u16string_view RegFileLines::DecodeUtf16() {
 std::u16string_view RegFileLines::DecodeBytes() {
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(rawLine_.data());
     const std::size_t size = rawLine_.size();
-    line_.resize(size);
+    // Only grown: the units past the line's are left as they are.
+    if (line_.size() < size) {
+        line_.resize(size);
+    }
     char16_t* units = line_.data();
     unsigned char zero = 0;
     unsigned char carriageReturn = 0;
@@ -315,11 +318,13 @@ std::u16string_view RegFileLines::DecodeBytes() {
     if (zero != 0) {
         ZeroByte(number_);
     }
+    std::size_t length = size;
     if (highBits >= 0x80 && encoding_ == Encoding::kUtf8) {
         line_.clear();
         if (!AppendFromUtf8(rawLine_, line_)) {
             NotText(number_, "bytes that are not UTF-8");
         }
+        length = line_.size();
     } else if (highBits >= 0x80) {
         for (std::size_t i = 0; i < size; ++i) {
             units[i] = FromWindows1252(bytes[i]);
@@ -328,7 +333,7 @@ std::u16string_view RegFileLines::DecodeBytes() {
     if (carriageReturn != 0) {
         throw ParseError{number_, kCarriageReturnAlone};
     }
-    return line_;
+    return std::u16string_view(line_.data(), length);
 }
 
 } // namespace host::regfile
