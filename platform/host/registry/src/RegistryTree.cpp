@@ -45,17 +45,29 @@ std::optional<Key*> Subkeys::FindNearCursor(std::u16string_view name) const {
     if (atCursor == 0) {
         return order_[cursor_];
     }
-    if (atCursor > 0) {
-        if (cursor_ + 1 == order_.size()) {
+    return atCursor > 0 ? FindAfterCursor(name) : FindBeforeCursor(name);
+}
+
+// A walk that passed over a key goes on after it.
+std::optional<Key*> Subkeys::FindAfterCursor(std::u16string_view name) const {
+    for (std::size_t next = cursor_ + 1; next <= cursor_ + 2; ++next) {
+        if (next == order_.size()) {
             return nullptr; // after the last
         }
         ++entriesVisited;
-        const int atNext = CompareNames(name, order_[cursor_ + 1]->Name());
-        if (atNext > 0) {
-            return std::nullopt;
+        const int atNext = CompareNames(name, order_[next]->Name());
+        if (atNext < 0) {
+            return nullptr; // between two
         }
-        return atNext == 0 ? order_[++cursor_] : nullptr; // or between the two
+        if (atNext == 0) {
+            cursor_ = next;
+            return order_[next];
+        }
     }
+    return std::nullopt;
+}
+
+std::optional<Key*> Subkeys::FindBeforeCursor(std::u16string_view name) const {
     if (cursor_ == 0) {
         return nullptr; // before the first
     }

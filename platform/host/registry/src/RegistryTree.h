@@ -26,7 +26,7 @@ inline bool MayBeNamed(const std::unique_ptr<Key>&, std::u16string_view) {
 // A key's subkeys and their order by name, sorted again only after a change that broke it.
 // Walks and exports go by name: a walk opens each subkey right after the enumeration named it,
 // an export lists them in order, and the keys a walk reads often sort as the walk does. So a
-// name is first set against the key named, found or added last, the one after it and the
+// name is first set against the key named, found or added last, the two after it and the
 // first, which tell it apart from the others while the order holds.
 class Subkeys {
 public:
@@ -41,6 +41,8 @@ private:
     // While the order holds: the key, null when it is none of them, nothing when they cannot
     // tell.
     std::optional<Key*> FindNearCursor(std::u16string_view name) const;
+    std::optional<Key*> FindAfterCursor(std::u16string_view name) const;
+    std::optional<Key*> FindBeforeCursor(std::u16string_view name) const;
 
     NameTable<std::unique_ptr<Key>> table_;
     mutable std::vector<Key*> order_;
