@@ -200,6 +200,25 @@ TEST_F(RegFileFormat, KeysOfOtherCaseAreTheSameKeyWithTheFirstSpelling) {
     RegCloseKey(microsoft);
 }
 
+// Exports list subkeys in order; one listed again after later ones is still the same key.
+TEST_F(RegFileFormat, KeyListedAgainAfterLaterSiblingsIsTheSameKey) {
+    std::string text = kHeader4;
+    std::vector<std::u16string> names;
+    for (int i = 10; i < 30; ++i) {
+        text += "[HKEY_LOCAL_MACHINE\\P\\K" + std::to_string(i) + "]\n\"First\"=\"1\"\n";
+        names.push_back(u"K" + std::u16string(1, u'0' + i / 10) + std::u16string(1, u'0' + i % 10));
+    }
+    Load(text + "[HKEY_LOCAL_MACHINE\\p\\k15]\n\"Again\"=\"2\"\n"
+                "[HKEY_LOCAL_MACHINE\\P\\K10]\n\"Again\"=\"3\"\n");
+    HKEY parent = OpenOrNull(HKEY_LOCAL_MACHINE, u"P");
+    EXPECT_EQ(names, SubkeyNames(parent));
+    RegCloseKey(parent);
+    EXPECT_EQ(u"1", ReadString(HKEY_LOCAL_MACHINE, u"P\\K15", u"First"));
+    EXPECT_EQ(u"2", ReadString(HKEY_LOCAL_MACHINE, u"P\\K15", u"Again"));
+    EXPECT_EQ(u"1", ReadString(HKEY_LOCAL_MACHINE, u"P\\K10", u"First"));
+    EXPECT_EQ(u"3", ReadString(HKEY_LOCAL_MACHINE, u"P\\K10", u"Again"));
+}
+
 TEST_F(RegFileFormat, ValuesOnTheRootKeyItself) {
     Load(kHeader4 + "[HKEY_LOCAL_MACHINE]\n\"Top\"=dword:2\n");
     EXPECT_EQ((ValueRead{REG_DWORD, {2, 0, 0, 0}}), ReadValue(HKEY_LOCAL_MACHINE, u"Top"));

@@ -1,8 +1,10 @@
 // How the reader reads a file: the header on the first bytes, then a buffer at a time, so a
 // file that is no export is refused at once and a large one takes no memory of its own.
+#include "Utf16Text.h"
 #include "support/RegistryReading.h"
 
 #include "host/RegFile.h"
+#include "host/Utf.h"
 #include "support/CallSequence.h"
 #include "support/TempFolder.h"
 
@@ -96,5 +98,85 @@ TEST_F(RegFileReading, LargeFileLoadsInMemoryOfTheRegistryItBuilds) {
     EXPECT_EQ(u"COM1:", ReadString(HKEY_LOCAL_MACHINE, u"Drivers\\Active\\01", u"Name"));
     EXPECT_LT((peak - before) * 1024, 4 * kMiB) << "KiB before " << before << ", peak " << peak;
 }
+
+// Lines of every length up to 250 units, so that the ends of the reader's buffers fall in
+// every part of a line: "V0" to "V1999", each of as many e acutes as its number modulo 251.
+const int kValueLines = 2000;
+
+std::u16string ValueOfEveryLength(int i) {
+    return std::u16string(static_cast<std::size_t>(i % 251), u'\u00E9');
+}
+
+std::u16string LinesOfEveryLength() {
+    std::u16string text = u"[HKEY_LOCAL_MACHINE\\K]\r\n";
+    for (int i = 0; i < kValueLines; ++i) {
+        const std::string name = "V" + std::to_string(i);
+        text += u"\"" + std::u16string(name.begin(), name.end()) + u"\"=\"" +
+                ValueOfEveryLength(i) + u"\"\r\n";
+    }
+    return text;
+}
+
+struct EncodedCase {
+    const char* what;
+    std::string (*encode)(const std::u16string& lines);
+};
+
+void PrintTo(const EncodedCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+// Each unit a byte: the text is Latin-1, which Windows-1252 is above 0x9F.
+std::string Regedit4(const std::u16string& lines) {
+    std::string bytes = "REGEDIT4\r\n";
+    for (char16_t unit : lines) {
+        bytes += static_cast<char>(unit);
+    }
+    return bytes;
+}
+
+std::string Version5Utf8(const std::u16string& lines) {
+    return "Windows Registry Editor Version 5.00\r\n" + host::ToUtf8(lines);
+}
+
+std::string Version5Utf16(const std::u16string& lines) {
+    return Utf16Le(u"Windows Registry Editor Version 5.00\r\n" + lines);
+}
+
+class RegFileAcrossBuffers : public RegFileReading,
+                             public testing::WithParamInterface<EncodedCase> {};
+
+TEST_P(RegFileAcrossBuffers, EveryLineReadsWhole) {
+    std::optional<host::RegFileError> error =
+        host::LoadRegText(GetParam().encode(LinesOfEveryLength()), "test.reg");
+    ASSERT_FALSE(error) << error->ToString();
+    HKEY key = OpenOrNull(HKEY_LOCAL_MACHINE, u"K");
+    ASSERT_NE(nullptr, key);
+    for (int i = 0; i < kValueLines; ++i) {
+        const std::string name = "V" + std::to_string(i);
+        EXPECT_EQ(ValueOfEveryLength(i),
+                  ReadString(key, std::u16string(name.begin(), name.end()).c_str()))
+            << name;
+    }
+    RegCloseKey(key);
+}
+
+TEST_P(RegFileAcrossBuffers, FaultAfterThemNamesItsLine) {
+    const std::u16string lines = LinesOfEveryLength() + u"\"Last\"=\"a\rb\"\r\n";
+    std::optional<host::RegFileError> error =
+        host::LoadRegText(GetParam().encode(lines), "test.reg");
+    ASSERT_TRUE(error);
+    EXPECT_EQ("test.reg:" + std::to_string(kValueLines + 3) +
+                  ": a carriage return (CR) without a line feed: lines must end with CRLF or LF",
+              error->ToString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, RegFileAcrossBuffers,
+                         testing::Values(EncodedCase{"Regedit4", Regedit4},
+                                         EncodedCase{"Utf8", Version5Utf8},
+                                         EncodedCase{"Utf16Le", Version5Utf16}),
+                         [](const testing::TestParamInfo<EncodedCase>& info) {
+                             return std::string(info.param.what);
+                         });
 
 } // namespace

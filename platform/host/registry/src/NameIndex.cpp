@@ -2,6 +2,14 @@
 
 namespace host::registry {
 
+NameIndex::NameIndex(std::size_t entries) {
+    std::size_t size = 32;
+    while (size < entries * 2) {
+        size *= 2;
+    }
+    slots_.assign(size, Slot{0, kEmpty});
+}
+
 void NameIndex::Add(std::uint32_t hash, std::uint32_t position) {
     if ((used_ + 1) * 2 > slots_.size()) {
         std::vector<Slot> old(slots_.size() < 16 ? 32 : slots_.size() * 2, Slot{0, kEmpty});

@@ -13,6 +13,9 @@ namespace host::registry {
 
 class NameIndex {
 public:
+    // Room for this many entries without growing.
+    explicit NameIndex(std::size_t entries);
+
     // The first position of this hash for which same(position) holds.
     template <class Same> std::optional<std::uint32_t> Find(std::uint32_t hash, Same same) const {
         if (slots_.empty()) {

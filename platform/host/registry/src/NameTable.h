@@ -1,5 +1,6 @@
 // Entries found by name: kept in a vector, looked through in turn while there are few of them
-// and through a NameIndex once there are more. NameOf(entry) gives an entry's name, and
+// and through a NameIndex once there are more, made when a name is first looked for: a table
+// filled and never searched costs no index. NameOf(entry) gives an entry's name, and
 // MayBeNamed(entry, name) rules an entry out without reading its name where it can.
 #pragma once
 
@@ -25,15 +26,15 @@ public:
 
     // For a name the table does not hold yet; the entry goes last.
     Entry& Add(Entry entry) {
+        // Most keys hold up to three values, and room for three pointers is the C heap's
+        // smallest block, as room for one is.
+        if (entries_.empty()) {
+            entries_.reserve(3);
+        }
         entries_.push_back(std::move(entry));
         const std::uint32_t position = static_cast<std::uint32_t>(entries_.size() - 1);
         if (index_) {
             index_->Add(HashName(NameOf(entries_.back())), position);
-        } else if (entries_.size() > kLookedThroughInTurn) {
-            index_ = std::make_unique<NameIndex>();
-            for (std::uint32_t i = 0; i <= position; ++i) {
-                index_->Add(HashName(NameOf(entries_[i])), i);
-            }
         }
         return entries_.back();
     }
@@ -59,20 +60,11 @@ public:
         return taken;
     }
 
-    std::size_t Size() const { return entries_.size(); }
-    const Entry& At(std::size_t position) const { return entries_[position]; }
-
-    std::vector<Entry> TakeAll() {
-        index_.reset();
-        std::vector<Entry> all;
-        all.swap(entries_);
-        return all;
-    }
-
-private:
-    static const std::size_t kLookedThroughInTurn = 8;
-
+    // Where the entry of that name is, as At takes it.
     std::optional<std::uint32_t> Position(std::u16string_view name) const {
+        if (!index_ && entries_.size() > kLookedThroughInTurn) {
+            MakeIndex();
+        }
         if (index_) {
             return index_->Find(HashName(name), [&](std::uint32_t position) {
                 return MayBeNamed(entries_[position], name) &&
@@ -88,8 +80,28 @@ private:
         return std::nullopt;
     }
 
+    std::size_t Size() const { return entries_.size(); }
+    const Entry& At(std::size_t position) const { return entries_[position]; }
+
+    std::vector<Entry> TakeAll() {
+        index_.reset();
+        std::vector<Entry> all;
+        all.swap(entries_);
+        return all;
+    }
+
+private:
+    static const std::size_t kLookedThroughInTurn = 8;
+
+    void MakeIndex() const {
+        index_ = std::make_unique<NameIndex>(entries_.size());
+        for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+            index_->Add(HashName(NameOf(entries_[i])), i);
+        }
+    }
+
     std::vector<Entry> entries_;
-    std::unique_ptr<NameIndex> index_;
+    mutable std::unique_ptr<NameIndex> index_;
 };
 
 } // namespace host::registry

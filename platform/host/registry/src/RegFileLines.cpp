@@ -4,6 +4,7 @@
 
 #include "host/Utf.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace host::regfile {
@@ -19,6 +20,12 @@ const char kCarriageReturnAlone[] =
 
 bool IsBlank(char16_t unit) {
     return unit == u' ' || unit == u'\t';
+}
+
+// UTF-16LE is read in place where units are kept in that order.
+bool LittleEndian() {
+    const char16_t one = 1;
+    return *reinterpret_cast<const unsigned char*>(&one) == 1;
 }
 
 // The header's own text and nothing after it but blanks.
@@ -73,14 +80,14 @@ std::u16string_view WithoutComment(std::u16string_view line) {
 
 } // namespace
 
-RegFileLines::RegFileLines(ByteSource& bytes) : bytes_(bytes), buffer_(kBufferBytes) {
+RegFileLines::RegFileLines(ByteSource& bytes) : bytes_(bytes), buffer_(kBufferBytes / 2) {
     ReadHeader();
 }
 
 void RegFileLines::ReadHeader() {
     while (end_ < 64 && Fill()) {
     }
-    const std::string_view start(buffer_.data(), end_);
+    const std::string_view start(Bytes(), end_);
     if (start.substr(0, 2) == "\xFF\xFE") {
         encoding_ = Encoding::kUtf16Le;
         begin_ = 2;
@@ -141,11 +148,11 @@ char16_t RegFileLines::PeekUnit(std::size_t index) const {
     if (at + UnitBytes() > end_) {
         return 0;
     }
-    const unsigned char low = static_cast<unsigned char>(buffer_[at]);
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(Bytes());
     if (encoding_ != Encoding::kUtf16Le) {
-        return low;
+        return bytes[at];
     }
-    return static_cast<char16_t>(low | static_cast<unsigned char>(buffer_[at + 1]) << 8);
+    return static_cast<char16_t>(bytes[at] | bytes[at + 1] << 8);
 }
 
 bool RegFileLines::Next(std::u16string_view& line) {
@@ -154,19 +161,17 @@ bool RegFileLines::Next(std::u16string_view& line) {
     }
     raw_.clear();
     rawLine_ = {};
+    rawInBuffer_ = false;
     finished_ = !ReadRawLine();
     ++number_;
-    if (rawLine_.size() - (EndsWithCarriageReturn() ? UnitBytes() : 0) > kMostLineBytes) {
+    if (EndsWithCarriageReturn()) {
+        rawLine_.remove_suffix(UnitBytes());
+    }
+    if (rawLine_.size() > kMostLineBytes) {
         throw ParseError{number_, kLineTooLong};
     }
-    Decode();
-    if (!line_.empty() && line_.back() == u'\r') {
-        line_.pop_back();
-    }
-    if (line_.find(u'\r') != std::u16string::npos) {
-        throw ParseError{number_, kCarriageReturnAlone};
-    }
-    line = header_ ? std::u16string_view(line_) : WithoutComment(line_);
+    const std::u16string_view text = Decode();
+    line = header_ ? text : WithoutComment(text);
     return true;
 }
 
@@ -188,30 +193,22 @@ bool RegFileLines::Fill() {
     if (endOfBytes_) {
         return false;
     }
-    std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+    std::memmove(Bytes(), Bytes() + begin_, end_ - begin_);
     end_ -= begin_;
     begin_ = 0;
-    const std::size_t count = bytes_.Read(buffer_.data() + end_, buffer_.size() - end_);
+    const std::size_t count = bytes_.Read(Bytes() + end_, kBufferBytes - end_);
     endOfBytes_ = count == 0;
     end_ += count;
     return count != 0;
 }
 
 // The bytes up to the next line feed, which is passed over, into rawLine_; false when the file
-// ended first. A line the buffer holds whole is not copied.
+// ended first. A line the buffer holds whole is not copied: one that the buffer holds only the
+// start of is moved to its front first, and only a line longer than the buffer is copied.
 bool RegFileLines::ReadRawLine() {
     for (;;) {
         const std::size_t whole = (end_ - begin_) / UnitBytes() * UnitBytes();
-        if (whole == 0) {
-            if (!Fill()) {
-                raw_.append(buffer_.data() + begin_, end_ - begin_);
-                begin_ = end_;
-                rawLine_ = raw_;
-                return false;
-            }
-            continue;
-        }
-        const char* data = buffer_.data() + begin_;
+        const char* data = Bytes() + begin_;
         const std::size_t lineFeed = FindLineFeed(data, whole);
         const std::size_t taken = lineFeed == std::string::npos ? whole : lineFeed;
         // Room for the CR of a CRLF line end, which Next takes off before it counts.
@@ -220,8 +217,13 @@ bool RegFileLines::ReadRawLine() {
         }
         if (lineFeed != std::string::npos && raw_.empty()) {
             rawLine_ = std::string_view(data, taken);
+            rawInBuffer_ = true;
             begin_ += taken + UnitBytes();
             return true;
+        }
+        if (lineFeed == std::string::npos && raw_.empty() && begin_ > 0 && !endOfBytes_) {
+            Fill();
+            continue;
         }
         raw_.append(data, taken);
         begin_ += taken;
@@ -229,6 +231,12 @@ bool RegFileLines::ReadRawLine() {
             begin_ += UnitBytes();
             rawLine_ = raw_;
             return true;
+        }
+        if (!Fill()) {
+            raw_.append(Bytes() + begin_, end_ - begin_);
+            begin_ = end_;
+            rawLine_ = raw_;
+            return false;
         }
     }
 }
@@ -249,37 +257,83 @@ std::size_t RegFileLines::FindLineFeed(const char* data, std::size_t size) const
     return std::string::npos;
 }
 
-void RegFileLines::Decode() {
-    if (encoding_ != Encoding::kUtf16Le && std::memchr(rawLine_.data(), 0, rawLine_.size())) {
+std::u16string_view RegFileLines::Decode() {
+    return encoding_ == Encoding::kUtf16Le ? DecodeUtf16() : DecodeBytes();
+}
+
+// Each check is a loop without an early end, over units of one width, which the compiler does
+// many units at a time; the faults are told in the order: no text, then a CR alone.
+std::u16string_view RegFileLines::DecodeUtf16() {
+    if (rawLine_.size() % 2 != 0) {
+        NotText(number_, "an odd byte at the end of UTF-16 text");
+    }
+    std::u16string_view text;
+    if (rawInBuffer_ && LittleEndian()) {
+        // At an even offset of the buffer's units: the line's own units.
+        const char16_t* units = buffer_.data() + (rawLine_.data() - Bytes()) / 2;
+        text = std::u16string_view(units, rawLine_.size() / 2);
+    } else {
+        const unsigned char* bytes = reinterpret_cast<const unsigned char*>(rawLine_.data());
+        line_.resize(rawLine_.size() / 2);
+        char16_t* units = line_.data();
+        for (std::size_t i = 0; i < line_.size(); ++i) {
+            units[i] = static_cast<char16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
+        }
+        text = line_;
+    }
+    std::uint16_t zero = 0;
+    std::uint16_t carriageReturn = 0;
+    for (const char16_t unit : text) {
+        zero |= static_cast<std::uint16_t>(unit == 0);
+        carriageReturn |= static_cast<std::uint16_t>(unit == u'\r');
+    }
+    if (zero != 0) {
+        NotText(number_, "a zero character", " (binary data)");
+    }
+    if (carriageReturn != 0) {
+        throw ParseError{number_, kCarriageReturnAlone};
+    }
+    return text;
+}
+
+// Text that is all ASCII, as most is, is the same in both encodings: it is widened as it is
+// checked.
+std::u16string_view RegFileLines::DecodeBytes() {
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(rawLine_.data());
+    const std::size_t size = rawLine_.size();
+    // Only grown: the units past the line's are left as they are.
+    if (line_.size() < size) {
+        line_.resize(size);
+    }
+    char16_t* units = line_.data();
+    unsigned char zero = 0;
+    unsigned char carriageReturn = 0;
+    unsigned char highBits = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        units[i] = bytes[i];
+        zero |= static_cast<unsigned char>(bytes[i] == 0);
+        carriageReturn |= static_cast<unsigned char>(bytes[i] == '\r');
+        highBits |= bytes[i];
+    }
+    if (zero != 0) {
         ZeroByte(number_);
     }
-    if (encoding_ == Encoding::kUtf8) {
+    std::size_t length = size;
+    if (highBits >= 0x80 && encoding_ == Encoding::kUtf8) {
         line_.clear();
         if (!AppendFromUtf8(rawLine_, line_)) {
             NotText(number_, "bytes that are not UTF-8");
         }
-        return;
-    }
-    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(rawLine_.data());
-    if (encoding_ == Encoding::kEightBit) {
-        line_.resize(rawLine_.size());
-        for (std::size_t i = 0; i < rawLine_.size(); ++i) {
-            line_[i] = FromWindows1252(bytes[i]);
+        length = line_.size();
+    } else if (highBits >= 0x80) {
+        for (std::size_t i = 0; i < size; ++i) {
+            units[i] = FromWindows1252(bytes[i]);
         }
-        return;
     }
-    if (rawLine_.size() % 2 != 0) {
-        NotText(number_, "an odd byte at the end of UTF-16 text");
+    if (carriageReturn != 0) {
+        throw ParseError{number_, kCarriageReturnAlone};
     }
-    line_.resize(rawLine_.size() / 2);
-    char16_t any = 1;
-    for (std::size_t i = 0; i < line_.size(); ++i) {
-        line_[i] = static_cast<char16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
-        any = line_[i] ? any : 0;
-    }
-    if (!any) {
-        NotText(number_, "a zero character", " (binary data)");
-    }
+    return std::u16string_view(line_.data(), length);
 }
 
 } // namespace host::regfile

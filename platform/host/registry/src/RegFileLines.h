@@ -55,20 +55,26 @@ private:
     std::size_t UnitBytes() const { return encoding_ == Encoding::kUtf16Le ? 2 : 1; }
     // The unit at this index from the current position, for ASCII tests; 0 past the data.
     char16_t PeekUnit(std::size_t index) const;
+    char* Bytes() { return reinterpret_cast<char*>(buffer_.data()); }
+    const char* Bytes() const { return reinterpret_cast<const char*>(buffer_.data()); }
     bool Fill();
     bool ReadRawLine();
     std::size_t FindLineFeed(const char* data, std::size_t size) const;
-    void Decode();
+    std::u16string_view Decode();
+    std::u16string_view DecodeUtf16();
+    std::u16string_view DecodeBytes();
 
     ByteSource& bytes_;
     Encoding encoding_ = Encoding::kUtf8;
-    std::vector<char> buffer_;
-    std::size_t begin_ = 0;
+    // In units, so that a UTF-16 line it holds whole is read where it is.
+    std::vector<char16_t> buffer_;
+    std::size_t begin_ = 0; // in bytes, as end_
     std::size_t end_ = 0;
     bool endOfBytes_ = false;
     std::string raw_;          // a line that the buffer does not hold whole
     std::string_view rawLine_; // the line's bytes, in raw_ or in the buffer
-    std::u16string line_;
+    bool rawInBuffer_ = false;
+    std::u16string line_; // the decoded line, unless it is read in the buffer
     int number_ = 0;
     bool finished_ = false;
     bool header_ = false;

@@ -13,7 +13,7 @@ namespace host::regfile {
 namespace {
 
 struct RootName {
-    const char16_t* name;
+    std::u16string_view name;
     HKEY root;
 };
 
@@ -220,12 +220,16 @@ std::u16string_view Trim(std::u16string_view text) {
     return text.substr(begin, end - begin);
 }
 
+// The text between escapes goes in whole.
 void AppendUnescaped(std::u16string_view text, std::u16string& out) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool escape = text[i] == u'\\' && i + 1 < text.size() &&
-                            (text[i + 1] == u'\\' || text[i + 1] == u'"');
-        out += text[escape ? ++i : i];
+    std::size_t from = 0;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == u'\\' && (text[i + 1] == u'\\' || text[i + 1] == u'"')) {
+            out.append(text.substr(from, i - from));
+            from = ++i;
+        }
     }
+    out.append(text.substr(from));
 }
 
 std::u16string Unescape(std::u16string_view text) {

@@ -46,7 +46,7 @@ void ClearRegistry() {
     registry::State& state = registry::TheState();
     state.handles.Clear();
     for (std::unique_ptr<Key>& root : state.roots) {
-        root = std::make_unique<Key>(u"");
+        root = Key::Make(u"");
     }
     registry::entriesVisited = 0;
 }

@@ -7,6 +7,9 @@ namespace host::registry {
 int CompareNames(std::u16string_view left, std::u16string_view right) {
     const std::size_t common = left.size() < right.size() ? left.size() : right.size();
     for (std::size_t i = 0; i < common; ++i) {
+        if (left[i] == right[i]) {
+            continue;
+        }
         const char16_t a = FoldName(left[i]);
         const char16_t b = FoldName(right[i]);
         if (a != b) {

@@ -1,5 +1,7 @@
 #include "RegistryPath.h"
 
+#include <cstdint>
+
 namespace host::registry {
 
 PathNames::PathNames(std::u16string_view path) {
@@ -12,16 +14,18 @@ PathNames::PathNames(std::u16string_view path) {
     if (rest_.empty()) {
         return;
     }
-    count_ = 1;
+    // Loops without an early end, which the compiler does many units at a time.
+    const char16_t* units = rest_.data();
+    std::size_t separators = 0;
+    std::uint16_t doubled = 0;
     for (std::size_t i = 0; i < rest_.size(); ++i) {
-        if (rest_[i] != u'\\') {
-            continue;
-        }
-        ++count_;
-        if (i == 0 || i + 1 == rest_.size() || rest_[i + 1] == u'\\') {
-            valid_ = false;
-        }
+        separators += units[i] == u'\\' ? 1 : 0;
     }
+    for (std::size_t i = 0; i + 1 < rest_.size(); ++i) {
+        doubled |= static_cast<std::uint16_t>((units[i] == u'\\') & (units[i + 1] == u'\\'));
+    }
+    count_ = separators + 1;
+    valid_ = doubled == 0 && rest_.front() != u'\\' && rest_.back() != u'\\';
 }
 
 bool PathNames::Next(std::u16string_view& name) {

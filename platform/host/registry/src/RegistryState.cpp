@@ -12,7 +12,7 @@ const ULONG_PTR kRootCount = 4;
 
 State::State() {
     for (std::unique_ptr<Key>& root : roots) {
-        root = std::make_unique<Key>(u"");
+        root = Key::Make(u"");
     }
 }
 

@@ -20,14 +20,66 @@ std::u16string_view NameOf(const std::unique_ptr<Key>& key) {
 }
 
 Key* Subkeys::Find(std::u16string_view name) const {
-    if (named_) {
-        ++entriesVisited;
-        if (SameName(named_->Name(), name)) {
-            return named_;
+    if (ordered_) {
+        if (const std::optional<Key*> near = FindNearCursor(name)) {
+            return *near;
         }
     }
-    const std::unique_ptr<Key>* key = table_.Find(name);
-    return key ? key->get() : nullptr;
+    const std::optional<std::uint32_t> position = table_.Position(name);
+    if (!position) {
+        return nullptr;
+    }
+    // A walk that passed over some keys goes on from the one found.
+    if (ordered_ && orderIsTables_) {
+        cursor_ = *position;
+    }
+    return table_.At(*position).get();
+}
+
+std::optional<Key*> Subkeys::FindNearCursor(std::u16string_view name) const {
+    if (order_.empty()) {
+        return nullptr;
+    }
+    ++entriesVisited;
+    const int atCursor = CompareNames(name, order_[cursor_]->Name());
+    if (atCursor == 0) {
+        return order_[cursor_];
+    }
+    return atCursor > 0 ? FindAfterCursor(name) : FindBeforeCursor(name);
+}
+
+// A walk that passed over a key goes on after it.
+std::optional<Key*> Subkeys::FindAfterCursor(std::u16string_view name) const {
+    for (std::size_t next = cursor_ + 1; next <= cursor_ + 2; ++next) {
+        if (next == order_.size()) {
+            return nullptr; // after the last
+        }
+        ++entriesVisited;
+        const int atNext = CompareNames(name, order_[next]->Name());
+        if (atNext < 0) {
+            return nullptr; // between two
+        }
+        if (atNext == 0) {
+            cursor_ = next;
+            return order_[next];
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Key*> Subkeys::FindBeforeCursor(std::u16string_view name) const {
+    if (cursor_ == 0) {
+        return nullptr; // before the first
+    }
+    ++entriesVisited;
+    const int atFirst = CompareNames(name, order_.front()->Name());
+    if (atFirst > 0) {
+        return std::nullopt;
+    }
+    if (atFirst == 0) {
+        cursor_ = 0;
+    }
+    return atFirst == 0 ? order_.front() : nullptr; // or before the first
 }
 
 Key& Subkeys::Add(std::unique_ptr<Key> key) {
@@ -36,6 +88,7 @@ Key& Subkeys::Add(std::unique_ptr<Key> key) {
     }
     if (ordered_) {
         order_.push_back(key.get());
+        cursor_ = order_.size() - 1;
     }
     return *table_.Add(std::move(key));
 }
@@ -46,7 +99,6 @@ std::unique_ptr<Key> Subkeys::Take(std::u16string_view name) {
         return nullptr;
     }
     ordered_ = false;
-    named_ = nullptr;
     return std::move(*key);
 }
 
@@ -60,17 +112,28 @@ const Key& Subkeys::InOrder(std::size_t index) const {
             return CompareNames(left->Name(), right->Name()) < 0;
         });
         ordered_ = true;
+        orderIsTables_ = false;
     }
     ++entriesVisited;
-    named_ = order_[index];
-    return *named_;
+    cursor_ = index;
+    return *order_[index];
 }
 
 std::vector<std::unique_ptr<Key>> Subkeys::TakeAll() {
-    named_ = nullptr;
     order_.clear();
     ordered_ = true;
+    orderIsTables_ = true;
+    cursor_ = 0;
     return table_.TakeAll();
+}
+
+Key::Key(std::size_t nameUnits) : nameUnits_(static_cast<std::uint32_t>(nameUnits)) {}
+
+std::unique_ptr<Key> Key::Make(std::u16string_view name) {
+    void* block = ::operator new(sizeof(Key) + name.size() * sizeof(char16_t));
+    std::unique_ptr<Key> key(new (block) Key(name.size()));
+    std::copy(name.begin(), name.end(), reinterpret_cast<char16_t*>(key.get() + 1));
+    return key;
 }
 
 Key::~Key() {
@@ -98,7 +161,7 @@ Key& Key::MakeSubkey(std::u16string_view name) {
     if (!subkeys_) {
         subkeys_ = std::make_unique<Subkeys>();
     }
-    return subkeys_->Add(std::make_unique<Key>(name));
+    return subkeys_->Add(Key::Make(name));
 }
 
 std::unique_ptr<Key> Key::TakeSubkey(std::u16string_view name) {

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,9 +23,11 @@ inline bool MayBeNamed(const std::unique_ptr<Key>&, std::u16string_view) {
     return true;
 }
 
-// A key's subkeys and their order by name, sorted again only after a change that broke it. A
-// walk opens each subkey right after the enumeration named it: the one named last is looked
-// at first.
+// A key's subkeys and their order by name, sorted again only after a change that broke it.
+// Walks and exports go by name: a walk opens each subkey right after the enumeration named it,
+// an export lists them in order, and the keys a walk reads often sort as the walk does. So a
+// name is first set against the key named, found or added last, the two after it and the
+// first, which tell it apart from the others while the order holds.
 class Subkeys {
 public:
     Key* Find(std::u16string_view name) const;
@@ -35,20 +38,34 @@ public:
     std::vector<std::unique_ptr<Key>> TakeAll();
 
 private:
+    // While the order holds: the key, null when it is none of them, nothing when they cannot
+    // tell.
+    std::optional<Key*> FindNearCursor(std::u16string_view name) const;
+    std::optional<Key*> FindAfterCursor(std::u16string_view name) const;
+    std::optional<Key*> FindBeforeCursor(std::u16string_view name) const;
+
     NameTable<std::unique_ptr<Key>> table_;
     mutable std::vector<Key*> order_;
     mutable bool ordered_ = true;
-    mutable Key* named_ = nullptr; // by InOrder, last
+    // Keys added in order are in the table in that order too, until it is sorted again.
+    mutable bool orderIsTables_ = true;
+    mutable std::size_t cursor_ = 0; // in order_, while it holds
 };
 
+// A key keeps its name right after itself, in the same block.
 class Key {
 public:
-    explicit Key(std::u16string_view name) : name_(name) {}
+    static std::unique_ptr<Key> Make(std::u16string_view name);
     ~Key();
     Key(const Key&) = delete;
     Key& operator=(const Key&) = delete;
+    static void* operator new(std::size_t) = delete;
+    static void* operator new(std::size_t, void* place) { return place; }
+    static void operator delete(void* key) { ::operator delete(key); }
 
-    std::u16string_view Name() const { return name_; }
+    std::u16string_view Name() const {
+        return std::u16string_view(reinterpret_cast<const char16_t*>(this + 1), nameUnits_);
+    }
 
     Key* Subkey(std::u16string_view name) const;
     // The subkey of that name, made when there is none; it keeps the spelling it was made with.
@@ -75,9 +92,11 @@ public:
 private:
     friend void Discard(std::unique_ptr<Key> key);
 
-    std::u16string name_;
+    explicit Key(std::size_t nameUnits);
+
     std::unique_ptr<Subkeys> subkeys_; // none until the first subkey
     NameTable<Value> values_;
+    std::uint32_t nameUnits_;
     std::uint32_t openHandles_ = 0;
     bool deleted_ = false;
 };

@@ -1,6 +1,7 @@
 #include "RegistryValue.h"
 
 #include <algorithm>
+#include <new>
 #include <stdexcept>
 
 namespace host::registry {
@@ -13,24 +14,24 @@ std::uint32_t Fits32(std::size_t size) {
     return static_cast<std::uint32_t>(size);
 }
 
-std::unique_ptr<char16_t[]> Block(std::u16string_view name, const BYTE* data, std::size_t size) {
-    std::unique_ptr<char16_t[]> block(new char16_t[name.size() + (size + 1) / 2]);
-    std::copy(name.begin(), name.end(), block.get());
-    std::copy(data, data + size, reinterpret_cast<BYTE*>(block.get() + name.size()));
+} // namespace
+
+Value::Block Value::Make(std::u16string_view name, DWORD type, const BYTE* data, std::size_t size) {
+    const std::uint32_t nameUnits = Fits32(name.size());
+    const std::uint32_t dataBytes = Fits32(size);
+    void* memory = ::operator new(sizeof(Header) + name.size() * sizeof(char16_t) + size);
+    Block block(new (memory) Header{nameUnits, dataBytes, type});
+    char16_t* units = reinterpret_cast<char16_t*>(block.get() + 1);
+    std::copy(name.begin(), name.end(), units);
+    std::copy(data, data + size, reinterpret_cast<BYTE*>(units + name.size()));
     return block;
 }
 
-} // namespace
-
 Value::Value(std::u16string_view name, DWORD type, const BYTE* data, std::size_t size)
-    : block_(Block(name, data, size)), nameUnits_(Fits32(name.size())), dataBytes_(Fits32(size)),
-      type_(type), foldedFirst_(name.empty() ? 0 : FoldName(name[0])) {}
+    : block_(Make(name, type, data, size)) {}
 
 void Value::Replace(DWORD type, const BYTE* data, std::size_t size) {
-    const std::uint32_t bytes = Fits32(size);
-    block_ = Block(Name(), data, size);
-    dataBytes_ = bytes;
-    type_ = type;
+    block_ = Make(Name(), type, data, size);
 }
 
 } // namespace host::registry

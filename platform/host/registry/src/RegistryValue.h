@@ -1,4 +1,4 @@
-// A registry value: its name, its type and its data, the name and the data in one block.
+// A registry value: its name, its type and its data, all of it in one block.
 #pragma once
 
 #include "RegistryNames.h"
@@ -15,24 +15,35 @@ class Value {
 public:
     Value(std::u16string_view name, DWORD type, const BYTE* data, std::size_t size);
 
-    std::u16string_view Name() const { return std::u16string_view(block_.get(), nameUnits_); }
-    // Whether this can be the value of that name, told without reading the value's block.
+    std::u16string_view Name() const { return std::u16string_view(Units(), block_->nameUnits); }
+    // Whether this can be the value of that name, told by its length and its first unit.
     bool MayBeNamed(std::u16string_view name) const {
-        return name.size() == nameUnits_ && (name.empty() || FoldName(name[0]) == foldedFirst_);
+        return name.size() == block_->nameUnits &&
+               (name.empty() || FoldName(name[0]) == FoldName(Units()[0]));
     }
-    DWORD Type() const { return type_; }
-    const BYTE* Data() const { return reinterpret_cast<const BYTE*>(block_.get() + nameUnits_); }
-    DWORD Size() const { return dataBytes_; }
+    DWORD Type() const { return block_->type; }
+    const BYTE* Data() const { return reinterpret_cast<const BYTE*>(Units() + block_->nameUnits); }
+    DWORD Size() const { return block_->dataBytes; }
 
     // New type and data under the same name.
     void Replace(DWORD type, const BYTE* data, std::size_t size);
 
 private:
-    std::unique_ptr<char16_t[]> block_;
-    std::uint32_t nameUnits_;
-    std::uint32_t dataBytes_;
-    DWORD type_;
-    char16_t foldedFirst_;
+    // Followed by the name's units, then the data's bytes.
+    struct Header {
+        std::uint32_t nameUnits;
+        std::uint32_t dataBytes;
+        DWORD type;
+    };
+    struct Free {
+        void operator()(Header* block) const { ::operator delete(block); }
+    };
+    using Block = std::unique_ptr<Header, Free>;
+
+    static Block Make(std::u16string_view name, DWORD type, const BYTE* data, std::size_t size);
+    const char16_t* Units() const { return reinterpret_cast<const char16_t*>(block_.get() + 1); }
+
+    Block block_;
 };
 
 inline std::u16string_view NameOf(const Value& value) {
