@@ -111,18 +111,20 @@ TEST_F(ScanDetails, CsvHasAHeaderOfTheJsonKeysAndARecordPerPort) {
                        "Bluetooth\\Serial\\Ports\\000A3A5B6C7D,000A3A5B6C7D,1\r\n");
 }
 
-// Texts that each format must keep apart: quotes, commas, line breaks, backslashes, control
-// characters and letters beyond ASCII.
-struct EscapeCase {
+// The options a run is given and what it prints; a case is named by its options.
+struct OptionsCase {
     std::vector<std::string> options;
     const char* out;
 };
 
-void PrintTo(const EscapeCase& c, std::ostream* out) {
+void PrintTo(const OptionsCase& c, std::ostream* out) {
     *out << testing::PrintToString(c.options);
 }
 
-class ScanEscapes : public ScanDetails, public testing::WithParamInterface<EscapeCase> {};
+// Texts that each format must keep apart: quotes, commas, line breaks, backslashes, control
+// characters and letters beyond ASCII.
+
+class ScanEscapes : public ScanDetails, public testing::WithParamInterface<OptionsCase> {};
 
 TEST_P(ScanEscapes, EveryFormatReadsOneWay) {
     const std::string registry =
@@ -139,8 +141,8 @@ TEST_P(ScanEscapes, EveryFormatReadsOneWay) {
 INSTANTIATE_TEST_SUITE_P(
     Formats, ScanEscapes,
     testing::Values(
-        EscapeCase{{}, "COM1:\ta\",\\x0A\\\\\\x09\xC3\xA9\n"},
-        EscapeCase{
+        OptionsCase{{}, "COM1:\ta\",\\x0A\\\\\\x09\xC3\xA9\n"},
+        OptionsCase{
             {"--format=json"},
             "[\n{\"port\": \"COM1:\", \"description\": \"a\\\",\\u000a\\\\\\u0009\xC3\xA9\", "
             "\"source\": \"driver\", \"activeKey\": \"HKEY_LOCAL_MACHINE\\\\Drivers\\\\"
@@ -148,11 +150,11 @@ INSTANTIATE_TEST_SUITE_P(
             "\"index\": null, \"friendlyName\": \"a\\\",\\u000a\\\\\\u0009\xC3\xA9\", "
             "\"unimodemFriendlyName\": null, \"key\": null, \"address\": null, "
             "\"channel\": null}\n]\n"},
-        EscapeCase{{"--format=csv"},
-                   "port,description,source,activeKey,driverKey,dll,prefix,index,friendlyName,"
-                   "unimodemFriendlyName,key,address,channel\r\n"
-                   "COM1:,\"a\"\",\n\\\t\xC3\xA9\",driver,HKEY_LOCAL_MACHINE\\Drivers\\Active\\1,"
-                   "D,,,,\"a\"\",\n\\\t\xC3\xA9\",,,,\r\n"}));
+        OptionsCase{{"--format=csv"},
+                    "port,description,source,activeKey,driverKey,dll,prefix,index,friendlyName,"
+                    "unimodemFriendlyName,key,address,channel\r\n"
+                    "COM1:,\"a\"\",\n\\\t\xC3\xA9\",driver,HKEY_LOCAL_MACHINE\\Drivers\\Active\\1,"
+                    "D,,,,\"a\"\",\n\\\t\xC3\xA9\",,,,\r\n"}));
 
 // A lone surrogate cannot be UTF-8: JSON keeps it as an escape.
 TEST_F(ScanDetails, JsonKeepsABrokenSurrogateAsAnEscape) {
@@ -171,16 +173,7 @@ TEST_F(ScanDetails, NoPortsIsAnEmptyArrayOrAHeaderAlone) {
     EXPECT_EQ(Scan({"-v", empty}).out, "");
 }
 
-struct FilterCase {
-    std::vector<std::string> options;
-    const char* out;
-};
-
-void PrintTo(const FilterCase& c, std::ostream* out) {
-    *out << testing::PrintToString(c.options);
-}
-
-class ScanFilters : public ScanDetails, public testing::WithParamInterface<FilterCase> {};
+class ScanFilters : public ScanDetails, public testing::WithParamInterface<OptionsCase> {};
 
 TEST_P(ScanFilters, OnlyThePortsTheFiltersPassArePrinted) {
     std::vector<std::string> arguments = GetParam().options;
@@ -194,20 +187,20 @@ TEST_P(ScanFilters, OnlyThePortsTheFiltersPassArePrinted) {
 INSTANTIATE_TEST_SUITE_P(
     Options, ScanFilters,
     testing::Values(
-        FilterCase{{"--source=driver"}, "COM5:\t\nCOM3:\t\nCOM4:\t\n"},
-        FilterCase{{"--source", "bluetooth"}, "COM8:\tBluetooth\n"},
-        FilterCase{{"--match=com[3-5]:"}, "COM5:\t\nCOM3:\t\nCOM4:\t\n"},
-        FilterCase{{"--match", "*8*"}, "COM8:\tBluetooth\n"},
-        FilterCase{{"--match=COM?:", "--source=bluetooth", "--table"}, "COM8:\tBluetooth\n"},
-        FilterCase{{"--match=COM[!5]:", "--table"}, "COM3:\t\nCOM4:\t\nCOM8:\tBluetooth\n"},
-        FilterCase{{"--match=COM5"}, ""},
-        FilterCase{
+        OptionsCase{{"--source=driver"}, "COM5:\t\nCOM3:\t\nCOM4:\t\n"},
+        OptionsCase{{"--source", "bluetooth"}, "COM8:\tBluetooth\n"},
+        OptionsCase{{"--match=com[3-5]:"}, "COM5:\t\nCOM3:\t\nCOM4:\t\n"},
+        OptionsCase{{"--match", "*8*"}, "COM8:\tBluetooth\n"},
+        OptionsCase{{"--match=COM?:", "--source=bluetooth", "--table"}, "COM8:\tBluetooth\n"},
+        OptionsCase{{"--match=COM[!5]:", "--table"}, "COM3:\t\nCOM4:\t\nCOM8:\tBluetooth\n"},
+        OptionsCase{{"--match=COM5"}, ""},
+        OptionsCase{
             {"--match=COM5:", "--format=csv"},
             "port,description,source,activeKey,driverKey,dll,prefix,index,friendlyName,"
             "unimodemFriendlyName,key,address,channel\r\n"
             "COM5:,,driver,HKEY_LOCAL_MACHINE\\Drivers\\Active\\10,Drivers\\BuiltIn\\Serial1,"
             "au16550.dll,COM,5,,Serial Cable on COM5:,,,\r\n"},
-        FilterCase{{"--source=bluetooth", "--format=json", "--match=COM5:"}, "[]\n"}));
+        OptionsCase{{"--source=bluetooth", "--format=json", "--match=COM5:"}, "[]\n"}));
 
 // Unimodem\FriendlyName is read at the driver key's path joined with "\Unimodem", a path
 // that a trailing backslash makes doubled; the lines come the same in the table's order.
