@@ -1,6 +1,6 @@
 # What `cmake --install` (MODE install) or the Debian package (MODE package) of the build
-# BUILD holds: bin/tavrino-scan, which runs, and its man page with every option of its --help,
-# the formats, the exit statuses and examples. Works in a folder of its own.
+# BUILD holds: bin/tavrino-scan, which runs, and its man page, compressed, with every option of
+# its --help, the formats, the exit statuses and examples. Works in a folder of its own.
 execute_process(COMMAND mktemp -d OUTPUT_VARIABLE work OUTPUT_STRIP_TRAILING_WHITESPACE
     RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
@@ -32,7 +32,8 @@ endif()
 
 run(${root}/bin/tavrino-scan --help)
 set(help "${out}")
-file(READ ${root}/share/man/man1/tavrino-scan.1 page)
+run(gzip -dc ${root}/share/man/man1/tavrino-scan.1.gz)
+set(page "${out}")
 string(REGEX MATCHALL "(^|[ ,])--?[A-Za-z][a-z-]*" options "${help}")
 list(REMOVE_DUPLICATES options)
 foreach(option ${options} ".SH EXAMPLES" ".SS \"Formats:\"" ".SS \"Exit status:\""

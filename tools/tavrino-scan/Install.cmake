@@ -10,7 +10,11 @@ add_custom_command(OUTPUT ${man_page}
         --output=${man_page} $<TARGET_FILE:tavrino-scan>
     DEPENDS tavrino-scan
     COMMENT "Making the man page of tavrino-scan from its --help")
-add_custom_target(tavrino-scan-man-page ALL DEPENDS ${man_page})
+# Installed compressed, as man pages are kept.
+add_custom_command(OUTPUT ${man_page}.gz
+    COMMAND gzip -9nkf ${man_page}
+    DEPENDS ${man_page})
+add_custom_target(tavrino-scan-man-page ALL DEPENDS ${man_page}.gz)
 
 install(TARGETS tavrino-scan RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
