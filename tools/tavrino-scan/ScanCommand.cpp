@@ -3,6 +3,7 @@
 #include "BootDrivers.h"
 #include "BuiltInDrivers.h"
 #include "DroppedSubkeys.h"
+#include "FileArguments.h"
 #include "HelpText.h"
 #include "PrintPorts.h"
 #include "RegistryExport.h"
@@ -28,7 +29,11 @@ bool LoadFiles(const ScanOptions& options, std::ostream& err) {
     host::RegFileOptions reading;
     reading.defines = options.defines;
     reading.warn = [&err](const std::string& warning) { err << warning << '\n'; };
-    for (const std::string& file : options.files) {
+    const std::optional<std::vector<std::string>> files = ExpandFileArguments(options.files, err);
+    if (!files) {
+        return false;
+    }
+    for (const std::string& file : *files) {
         const std::optional<host::RegFileError> error =
             file == "-" ? LoadStandardInput(reading) : host::LoadRegFile(file, reading);
         if (error) {

@@ -1,5 +1,7 @@
 #include "Utf16File.h"
 
+#include "OutputFile.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -12,7 +14,7 @@ Utf16File::~Utf16File() {
 }
 
 bool Utf16File::Open(const std::string& path) {
-    file_ = std::fopen(path.c_str(), "wb");
+    file_ = OpenOutputFile(path);
     if (!file_) {
         error_ = std::strerror(errno);
         return false;

@@ -1,10 +1,11 @@
 #include "RegFileIncludes.h"
 
+#include "Environment.h"
+#include "PathSeparators.h"
 #include "host/Utf.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <memory>
 
 namespace host::regfile {
@@ -35,12 +36,13 @@ std::optional<std::string> Expand(std::u16string_view path, const Defines& defin
         }
         const std::u16string name(path.substr(at + 2, close - at - 2));
         const std::u16string* defined = defines.Find(name);
-        const char* environment = defined ? nullptr : std::getenv(ToUtf8(name).c_str());
+        const std::optional<std::string> environment =
+            defined ? std::nullopt : EnvironmentValue(ToUtf8(name));
         if (!defined && !environment) {
             unknown = name;
             return std::nullopt;
         }
-        expanded += defined ? *defined : FromUtf8(environment);
+        expanded += defined ? *defined : FromUtf8(*environment);
         at = close + 1;
     }
     std::string utf8 = ToUtf8(expanded);
@@ -53,7 +55,7 @@ std::optional<std::string> Expand(std::u16string_view path, const Defines& defin
 std::string Resolve(const std::string& path, const std::string& includer) {
     const bool drive =
         path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
-    const std::size_t slash = includer.rfind('/');
+    const std::size_t slash = LastPathSeparator(includer);
     if (path.empty() || path.front() == '/' || drive || slash == std::string::npos) {
         return path;
     }

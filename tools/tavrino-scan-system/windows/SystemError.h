@@ -1,0 +1,11 @@
+// Windows' own words for an error code.
+#pragma once
+
+#include <string>
+
+namespace scan {
+
+// UTF-8, without the line end Windows puts after it.
+std::string SystemErrorText(unsigned long code);
+
+} // namespace scan
