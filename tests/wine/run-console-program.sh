@@ -10,6 +10,8 @@ shift
 source "$(dirname "$0")/../e2e/harness/wine-settings.sh"
 export WINEPREFIX="$work/prefix"
 export HOME="$work/home"
+# Arguments, file names and the environment reach the program as the UTF-8 they are.
+export LC_ALL=C.UTF-8
 
 if [[ ! -f $WINEPREFIX/.made ]]; then
     mkdir -p "$work" "$HOME"
