@@ -1,0 +1,33 @@
+# Fails unless PROGRAM, as OBJDUMP reads its headers, is a 32-bit (i386) Windows console
+# program that imports only DLLs of Windows' own system libraries: no compiler's runtime such
+# as libstdc++-6.dll, libgcc_s_dw2-1.dll or libwinpthread-1.dll.
+cmake_minimum_required(VERSION 3.25)
+set(system_libraries kernel32.dll msvcrt.dll advapi32.dll user32.dll ntdll.dll shell32.dll
+    ole32.dll)
+execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM}
+    RESULT_VARIABLE status OUTPUT_VARIABLE headers ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${OBJDUMP} failed on ${PROGRAM}: ${errors}")
+endif()
+if(NOT headers MATCHES "file format pei-i386\n")
+    message(FATAL_ERROR "${PROGRAM} is not a 32-bit Windows program:\n${headers}")
+endif()
+if(NOT headers MATCHES "\nSubsystem[ \t]+00000003[ \t]+\\(Windows CUI\\)")
+    message(FATAL_ERROR "${PROGRAM} is not a console program")
+endif()
+string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
+if(NOT imports)
+    message(FATAL_ERROR "${OBJDUMP} lists no DLL that ${PROGRAM} imports")
+endif()
+set(others "")
+foreach(import ${imports})
+    string(REPLACE "DLL Name: " "" library "${import}")
+    string(TOLOWER "${library}" lower)
+    message("imports ${library}")
+    if(NOT lower IN_LIST system_libraries AND NOT lower MATCHES "^api-ms-win-")
+        list(APPEND others ${library})
+    endif()
+endforeach()
+if(others)
+    message(FATAL_ERROR "${PROGRAM} needs DLLs that Windows does not have: ${others}")
+endif()
