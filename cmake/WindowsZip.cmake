@@ -9,7 +9,7 @@ if(TAVRINO_TESTS)
         COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR} -DVERSION=${PROJECT_VERSION}
             "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
             -DSAMPLE=${PROJECT_SOURCE_DIR}/tests/fixtures/sample-device.reg
-            -DEXPECTED=${PROJECT_SOURCE_DIR}/tools/tavrino-scan/expected/sample-device-table.txt
+            -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/tavrino-scan/runs/expected/sample-device-table.txt
             -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
             -P ${PROJECT_SOURCE_DIR}/packaging/win32/CheckZip.cmake)
     set_tests_properties(tavrino-scan.zip PROPERTIES TIMEOUT 300)
