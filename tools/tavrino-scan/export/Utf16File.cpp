@@ -1,6 +1,6 @@
 #include "export/Utf16File.h"
 
-#include "OutputFile.h"
+#include "system/OutputFile.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "loading/RegistryFiles.h"
 
-#include "FileArguments.h"
 #include "loading/StandardInput.h"
+#include "system/FileArguments.h"
 
 #include "host/RegFile.h"
 #include "host/Registry.h"

@@ -1,6 +1,6 @@
 #include "loading/StandardInput.h"
 
-#include "StandardInputCopy.h"
+#include "system/StandardInputCopy.h"
 
 namespace scan {
 

@@ -1,4 +1,4 @@
-#include "OutputFile.h"
+#include "system/OutputFile.h"
 
 namespace scan {
 

@@ -1,4 +1,4 @@
-#include "SystemError.h"
+#include "system/windows/SystemError.h"
 
 #include "host/WideText.h"
 

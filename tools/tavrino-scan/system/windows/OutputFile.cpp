@@ -1,4 +1,4 @@
-#include "OutputFile.h"
+#include "system/OutputFile.h"
 
 #include "host/WideText.h"
 

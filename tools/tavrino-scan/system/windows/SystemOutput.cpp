@@ -1,4 +1,4 @@
-#include "SystemOutput.h"
+#include "system/windows/SystemOutput.h"
 
 #include "host/WideText.h"
 

@@ -1,4 +1,4 @@
-#include "StandardInputCopy.h"
+#include "system/StandardInputCopy.h"
 
 #include <cerrno>
 #include <cstdlib>

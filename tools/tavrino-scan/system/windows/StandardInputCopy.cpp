@@ -1,7 +1,7 @@
-#include "StandardInputCopy.h"
+#include "system/StandardInputCopy.h"
 
-#include "SystemError.h"
 #include "host/WideText.h"
+#include "system/windows/SystemError.h"
 
 #include <windows.h>
 

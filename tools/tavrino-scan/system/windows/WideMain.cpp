@@ -1,8 +1,8 @@
 // tavrino-scan.exe's entry: Windows gives the command line in UTF-16, whatever the code page.
 
 #include "RunProgram.h"
-#include "SystemOutput.h"
 #include "host/WideText.h"
+#include "system/windows/SystemOutput.h"
 
 #include <ostream>
 #include <windows.h>

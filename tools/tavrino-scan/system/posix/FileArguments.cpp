@@ -1,4 +1,4 @@
-#include "FileArguments.h"
+#include "system/FileArguments.h"
 
 namespace scan {
 
