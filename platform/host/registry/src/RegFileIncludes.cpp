@@ -22,8 +22,8 @@ std::u16string_view QuotedPath(const RegFileLines& lines, std::u16string_view li
     return quoted.substr(1, quoted.size() - 2);
 }
 
-// The path with each $(NAME) filled in and `/` for `\`; nothing, with the name in unknown,
-// when a name is neither defined nor in the environment.
+// The path with each $(NAME) filled in, with the system's separators; nothing, with the name
+// in unknown, when a name is neither defined nor in the environment.
 std::optional<std::string> Expand(std::u16string_view path, const Defines& defines,
                                   std::u16string& unknown) {
     std::u16string expanded;
@@ -45,18 +45,13 @@ std::optional<std::string> Expand(std::u16string_view path, const Defines& defin
         expanded += defined ? *defined : FromUtf8(*environment);
         at = close + 1;
     }
-    std::string utf8 = ToUtf8(expanded);
-    std::replace(utf8.begin(), utf8.end(), '\\', '/');
-    return utf8;
+    return WithSystemSeparators(ToUtf8(expanded));
 }
 
-// A relative path is taken from the including file's folder; one with a drive letter is
-// left as it is, for the warning to show.
+// A relative path is taken from the including file's folder.
 std::string Resolve(const std::string& path, const std::string& includer) {
-    const bool drive =
-        path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
     const std::size_t slash = LastPathSeparator(includer);
-    if (path.empty() || path.front() == '/' || drive || slash == std::string::npos) {
+    if (path.empty() || IsRootedPath(path) || slash == std::string::npos) {
         return path;
     }
     return includer.substr(0, slash + 1) + path;
