@@ -160,4 +160,31 @@ case_wildcards() {
     expect_errors 'tavrino-scan: exports\?.none: no file matches the pattern'
 }
 
+# In a console window non-ASCII text shows as its letters: the program writes the console's
+# wide characters, which Wine's console passes to the terminal that script(1) gives it.
+case_console_output() {
+    mkdir "$work/Exporté"
+    {
+        printf '\xff\xfe'
+        printf '%s\r\n' 'Windows Registry Editor Version 5.00' '' \
+            '[HKEY_LOCAL_MACHINE\Drivers\Active\01]' '"Name"="COM1:"' \
+            '"Key"="Drivers\\BuiltIn\\Serial"' '' '[HKEY_LOCAL_MACHINE\Drivers\BuiltIn\Serial]' \
+            '"FriendlyName"="Gerät ✓"' | iconv -f UTF-8 -t UTF-16LE
+    } >"$work/Exporté/Gerät.reg"
+    cd "$work"
+    on_console 'Exporté\Gerät.reg'
+    grep -qF "COM1:" "$work/console" && grep -qF "Gerät ✓" "$work/console" ||
+        fail "the console does not show the port as its letters: $(cat "$work/console")"
+    on_console 'Exporté\Fehlt-Ü.reg'
+    grep -qF 'Exporté\Fehlt-Ü.reg: cannot read the file' "$work/console" ||
+        fail "the console does not show the message as its letters: $(cat "$work/console")"
+}
+
+# What the terminal shows of the program's run on a console, in $work/console.
+on_console() { # arguments...
+    local command
+    command="$(printf '%q ' "${emulator[@]}" "$program" "$@")"
+    timeout 60 script -qec "$command" /dev/null </dev/null >"$work/console" || true
+}
+
 "case_${case_name//-/_}"
