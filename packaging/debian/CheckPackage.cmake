@@ -7,20 +7,7 @@ if(NOT lintian)
     message("no lintian (Debian package lintian): not checked")
     cmake_language(EXIT 77)
 endif()
-execute_process(COMMAND mktemp -d OUTPUT_VARIABLE work OUTPUT_STRIP_TRAILING_WHITESPACE
-    RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "no temporary folder")
-endif()
-
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-    if(NOT status EQUAL 0)
-        file(REMOVE_RECURSE ${work})
-        message(FATAL_ERROR "${ARGN}: status ${status}\n${out}")
-    endif()
-    set(out "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/CheckFolder.cmake)
 
 run(cpack -G DEB --config ${BUILD}/CPackConfig.cmake -B ${work}
     -D "CPACK_DEBIAN_PACKAGE_MAINTAINER=${MAINTAINER}")

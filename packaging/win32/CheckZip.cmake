@@ -4,20 +4,7 @@
 # tavrino-scan.txt with every option of the program's --help, and the licence (LICENSE) as
 # LICENSE.txt. Works in a folder of its own.
 cmake_minimum_required(VERSION 3.25)
-execute_process(COMMAND mktemp -d OUTPUT_VARIABLE work OUTPUT_STRIP_TRAILING_WHITESPACE)
-
-function(fail)
-    file(REMOVE_RECURSE ${work})
-    message(FATAL_ERROR ${ARGN})
-endfunction()
-
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT status EQUAL 0)
-        fail("${ARGN}: status ${status}\n${out}\n${err}")
-    endif()
-    set(out "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/CheckFolder.cmake)
 
 run(cpack -G ZIP --config ${BUILD}/CPackConfig.cmake -B ${work})
 set(name tavrino-scan-${VERSION}-win32)

@@ -3,6 +3,7 @@
 #include "LargeValueExport.h"
 #include "Median.h"
 #include "RunProcess.h"
+#include "TakingTurns.h"
 #include "WinePath.h"
 
 #include <benchmark/benchmark.h>
@@ -104,12 +105,8 @@ void MeasureScan(benchmark::State& state, const ToolSetup& setup, const ExportFi
     std::size_t first = 0;
     for (auto _ : state) {
         ProcessRun runs[3];
-        for (std::size_t turn = 0; turn < 3; ++turn) {
-            const std::size_t which = (first + turn) % 3;
-            runs[which] = RunProcess(commands[which]);
-            if (!Ran(state, runs[which], names[which])) {
-                return;
-            }
+        if (!RunInTurns(state, commands, names, first, runs)) {
+            return;
         }
         const ProcessRun& scan = runs[0];
         state.SetIterationTime(scan.seconds);

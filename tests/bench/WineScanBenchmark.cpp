@@ -2,6 +2,7 @@
 
 #include "Median.h"
 #include "RunProcess.h"
+#include "TakingTurns.h"
 #include "WinePath.h"
 
 #include <benchmark/benchmark.h>
@@ -24,15 +25,10 @@ void Measure(benchmark::State& state, const ToolSetup& setup, const std::string&
     std::size_t first = 0;
     for (auto _ : state) {
         ProcessRun runs[3];
-        for (std::size_t turn = 0; turn < 3; ++turn) {
-            const std::size_t which = (first + turn) % 3;
-            runs[which] = RunProcess(commands[which]);
-            if (runs[which].status != 0) {
-                state.SkipWithError((std::string(names[which]) + ": exit status " +
-                                     std::to_string(runs[which].status))
-                                        .c_str());
-                return;
-            }
+        if (!RunInTurns(state, commands, names, first, runs)) {
+            return;
+        }
+        for (std::size_t which = 0; which < 3; ++which) {
             peaks[which] = std::max(peaks[which], runs[which].peakBytes);
         }
         state.SetIterationTime(runs[1].seconds);

@@ -1,20 +1,7 @@
 # What `cmake --install` (MODE install) or the Debian package (MODE package) of the build
 # BUILD holds: bin/tavrino-scan, which runs, and its man page, compressed, with every option of
 # its --help, the formats, the exit statuses and examples. Works in a folder of its own.
-execute_process(COMMAND mktemp -d OUTPUT_VARIABLE work OUTPUT_STRIP_TRAILING_WHITESPACE
-    RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "no temporary folder")
-endif()
-
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT status EQUAL 0)
-        file(REMOVE_RECURSE ${work})
-        message(FATAL_ERROR "${ARGN}: status ${status}\n${out}\n${err}")
-    endif()
-    set(out "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/CheckFolder.cmake)
 
 if(MODE STREQUAL "install")
     run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${work}/prefix)
@@ -45,8 +32,7 @@ foreach(option ${options} ".SH EXAMPLES" ".SS \"Formats:\"" ".SS \"Exit status:\
         string(FIND "${page}" "${option}" at)
     endif()
     if(at EQUAL -1)
-        file(REMOVE_RECURSE ${work})
-        message(FATAL_ERROR "the man page does not have ${option}")
+        fail("the man page does not have ${option}")
     endif()
 endforeach()
 file(REMOVE_RECURSE ${work})
