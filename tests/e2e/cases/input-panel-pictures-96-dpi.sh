@@ -1,3 +1,5 @@
+# shellcheck shell=bash
+# shellcheck disable=SC2034 # run-case.sh reads CASE_SCREEN, case-body.sh REGISTRY
 # On a Pocket PC's screen at 96 dpi, the main window shows all of its content after the
 # input panel and after the about box (panel-lib.sh, check_panel_pictures_at).
 CASE_SCREEN=240x320
