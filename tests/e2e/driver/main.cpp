@@ -41,6 +41,7 @@ const Command kCommands[] = {
     {L"wait-foreground", L"TITLE TIMEOUT_MS", 2, 2, driver::WaitForeground},
     {L"wait-window-at", L"X Y TITLE TIMEOUT_MS", 4, 4, driver::WaitWindowAt},
     {L"registry-values", L"HKCU\\PATH|HKLM\\PATH", 1, 1, driver::RegistryValues},
+    {L"text-ink", L"TEXT", 1, 1, driver::TextInk},
 };
 
 int Usage() {
