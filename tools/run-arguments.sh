@@ -95,3 +95,15 @@ parse_run_arguments() { # arguments...
     done
     ((files > 0)) || scan_arguments+=("$root/tests/fixtures/sample-device.reg")
 }
+
+# After parse_run_arguments: --help or --version answered, and nothing else done.
+answer_help_or_version() {
+    if [[ $run_help == yes ]]; then
+        run_usage
+        exit 0
+    fi
+    if [[ $run_version == yes ]]; then
+        run_version
+        exit 0
+    fi
+}

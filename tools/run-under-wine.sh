@@ -18,14 +18,7 @@ output="$3"
 shift 3
 source "$root/tools/run-arguments.sh"
 parse_run_arguments "$@"
-if [[ $run_help == yes ]]; then
-    run_usage
-    exit 0
-fi
-if [[ $run_version == yes ]]; then
-    run_version
-    exit 0
-fi
+answer_help_or_version
 dpi="$run_dpi"
 about="$run_about"
 

@@ -12,14 +12,7 @@ build=${TAVRINO_BUILD:-$root/build}
 # Help, the version and the run command's own usage errors need no build.
 source "$root/tools/run-arguments.sh"
 parse_run_arguments "$@"
-if [[ $run_help == yes ]]; then
-    run_usage
-    exit 0
-fi
-if [[ $run_version == yes ]]; then
-    run_version
-    exit 0
-fi
+answer_help_or_version
 
 "$root/tools/install-deps.sh" run >&2
 mkdir -p "$build"

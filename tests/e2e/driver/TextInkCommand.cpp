@@ -3,6 +3,7 @@
 
 #include "Commands.h"
 #include "Console.h"
+#include "TopDownBitmap.h"
 
 #include <windows.h>
 
@@ -35,13 +36,7 @@ DWORD FaceColour() {
 // Draws the text on the button face in the DC's font into a bitmap of width x height, from
 // (16, 16), and measures it; -1 when no bitmap could be had.
 int DrawnInkWidth(HDC dc, const std::wstring& text, int width, int height) {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height; // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = TopDownBitmapInfo(width, height);
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (bitmap == nullptr) {
