@@ -1,7 +1,9 @@
+# shellcheck shell=bash
 # The menu bars look like the device's soft-key bar at 96 and 192 dpi: flat, the main
 # window's Done and Cancel labels at the bar's two ends with the input-panel button between
 # them as a small keyboard picture; the about box's empty bar shows that picture alone.
 
+# shellcheck disable=SC2034 # case-body.sh imports it
 REGISTRY="$TAVRINO_E2E_SOURCE/fixtures/two-ports.reg"
 source "$TAVRINO_E2E_SOURCE/harness/program-lib.sh"
 

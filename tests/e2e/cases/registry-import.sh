@@ -1,5 +1,7 @@
+# shellcheck shell=bash
 # A case's registry fixture reaches the prefix's registry before its steps run.
 
+# shellcheck disable=SC2034 # case-body.sh imports it
 REGISTRY="$TAVRINO_E2E_SOURCE/fixtures/two-ports.reg"
 
 run_case() {

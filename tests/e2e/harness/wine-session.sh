@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A fresh Wine prefix on an X server of its own, for the end-to-end cases, the run command
 # and the Wine benchmark. Sourced after environment.sh, which names the pristine prefix.
 #   start_wine_session FOLDER WIDTHxHEIGHT [HOST_DISPLAY]
