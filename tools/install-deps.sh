@@ -2,8 +2,7 @@
 # Installs the Debian packages a build needs, and only those that are missing.
 #   install-deps.sh host   - the host build (tavrino-scan)
 #   install-deps.sh test   - everything the test suite needs: host, 32-bit host, win32 build,
-#                            Wine, Xvfb, Xephyr, xdotool, python3-xlib, clang's fuzzer, the
-#                            checks of the scripts and the README (shellcheck, jq)
+#                            Wine, Xvfb, Xephyr, xdotool, python3-xlib, clang's fuzzer
 #   install-deps.sh run    - the win32 build, Wine, Xvfb and Xephyr, to run the program
 #   install-deps.sh bench  - the host build, Google Benchmark, and Wine to compare with
 #   install-deps.sh valgrind - the test suite's packages and valgrind (tools/test.sh --valgrind)
@@ -14,9 +13,10 @@ test_packages=("${host_packages[@]}" libgtest-dev libgmock-dev python3
     g++-multilib libgtest-dev:i386 libgmock-dev:i386
     g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-i686-dev llvm wine wine32:i386 xvfb xauth
     clang libclang-rt-14-dev xdotool x11-utils python3-xlib fonts-wine xserver-xephyr)
-test_packages+=(shellcheck jq)
 run_packages=("${host_packages[@]}" python3 g++-mingw-w64-i686 binutils-mingw-w64-i686
     mingw-w64-i686-dev wine wine32:i386 fonts-wine xvfb xserver-xephyr xauth python3-xlib)
+# The checks of the scripts and the README.
+test_packages+=(shellcheck jq)
 bench_packages=("${host_packages[@]}" libbenchmark-dev wine wine32:i386)
 valgrind_packages=("${test_packages[@]}" valgrind)
 
