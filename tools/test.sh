@@ -1,5 +1,4 @@
 #!/usr/bin/env bash
-# shellcheck source-path=SCRIPTDIR
 # Builds the host, 32-bit host, fuzz and win32 trees and runs every test: unit and resource
 # tests on the host, again as 32-bit code where the shell's structures have the device's
 # sizes, bounded fuzzing runs, end-to-end tests of the win32 program under Wine, and the
@@ -14,6 +13,7 @@
 # The terminal shows a line per tree, every failing test's output and the totals, whose last
 # line is "N passed, N failed, N skipped". Exit status: 1 when a tree does not build or a test
 # fails, 2 for a usage error.
+# shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 
 # shellcheck source=test-steps.sh
@@ -38,7 +38,7 @@ while [[ $# -gt 0 ]]; do
     -j?*) jobs="${1#-j}"; shift ;;
     --verbose) verbose=1; shift ;;
     --valgrind) valgrind=1; shift ;;
-    --help) sed -n '2,/^set -euo/{/^#/s/^# \{0,1\}//p}' "$0"; exit 0 ;;
+    --help) sed -n '/^# shellcheck/q; 2,$ s/^# \{0,1\}//p' "$0"; exit 0 ;;
     *) echo "test.sh: unknown argument: $1" >&2; usage ;;
     esac
 done
