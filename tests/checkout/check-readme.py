@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The README as a newcomer follows it: every path and link it names is in the checkout,
-every command it shows exists, and its tavrino-scan examples run.
+"""The README as a newcomer follows it: every path and link it and the documents it points
+to name is in the checkout, every command it shows exists, and its tavrino-scan examples
+run.
 
   check-readme.py SOURCE_DIR TAVRINO_SCAN
 
@@ -20,6 +21,8 @@ import subprocess
 import sys
 
 PROGRAMS = ("sudo", "cmake", "ctest", "dpkg", "apt-get", "man", "tavrino-scan")
+# The README and the documents it points to.
+DOCUMENTS = ("README.md", "docs/DESIGN.md", "tests/TESTING.md", "tests/bench/README.md")
 TOP_FOLDERS = ("app/", "cmake/", "docs/", "platform/", "ports/", "res/", "tests/", "tools/",
                ".ci/")
 
@@ -29,13 +32,25 @@ def code_lines(text):
     return [line[4:] for line in text.splitlines() if line.startswith("    ")]
 
 
-def named_paths(text):
-    paths = re.findall(r"\]\(([^)#]+)\)", text)
+def named_paths(text, folder):
+    """The paths a document names, from the checkout's top: its links' from its own folder,
+    the others' from the top."""
+    paths = [os.path.normpath(os.path.join(folder, link))
+             for link in re.findall(r"\]\(([^)#]+)\)", text) if "://" not in link]
     for quoted in re.findall(r"`([^`]+)`", text):
         paths += [word for word in quoted.split() if word.startswith(TOP_FOLDERS)]
     for line in code_lines(text):
         paths += [word for word in line.split() if word.startswith(TOP_FOLDERS)]
-    return sorted(set(path.rstrip(".,;:") for path in paths if "://" not in path))
+    return sorted(set(path.rstrip(".,;:") for path in paths))
+
+
+def missing_paths(source):
+    for document in DOCUMENTS:
+        with open(os.path.join(source, document), encoding="utf-8") as file:
+            text = file.read()
+        for path in named_paths(text, os.path.dirname(document)):
+            if not path.startswith("build/") and not glob.glob(os.path.join(source, path)):
+                yield f"{document} names {path}, which the checkout does not hold"
 
 
 def presets(source):
@@ -100,10 +115,7 @@ def main(arguments):
     source, scan = arguments
     with open(os.path.join(source, "README.md"), encoding="utf-8") as file:
         text = file.read()
-    problems = []
-    for path in named_paths(text):
-        if not path.startswith("build/") and not glob.glob(os.path.join(source, path)):
-            problems.append(f"README.md names {path}, which the checkout does not hold")
+    problems = list(missing_paths(source))
     known = presets(source)
     commands = [line for line in code_lines(text) if is_command(line, True)]
     commands += [span for span in re.findall(r"`([^`]+)`", text) if is_command(span, False)]
@@ -115,7 +127,7 @@ def main(arguments):
         print(problem)
     if problems:
         sys.exit(1)
-    print(f"{len(commands)} commands and the paths named checked")
+    print(f"{len(commands)} commands and the paths of {len(DOCUMENTS)} documents checked")
 
 
 if __name__ == "__main__":
