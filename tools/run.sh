@@ -11,13 +11,14 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-source "$root/tools/build-trees.sh"
+build=${TAVRINO_BUILD:-$root/build}
 
 "$root/tools/install-deps.sh" run >&2
 mkdir -p "$build"
 # Runs at the same time build in turn.
 (
     flock 9
+    source "$root/tools/build-trees.sh"
     configure_tree win32 >&2
     build_tree win32 --target tavrino tavrino-driver >&2
     configure_tree release >&2
