@@ -1,7 +1,7 @@
 # shellcheck shell=bash
+# shellcheck disable=SC2154 # $run and $root are run-under-wine.sh's
 # The steps of run-under-wine.sh. Sourced after the harness's environment.sh and
 # wine-session.sh; $run is the run's own folder.
-# shellcheck disable=SC2154 # $root and $run are run-under-wine.sh's
 
 readonly title="Tavrino"
 readonly about_title="About Tavrino"

@@ -1,10 +1,10 @@
-# shellcheck shell=bash
 # The about command opens "About Tavrino" over the main window, whatever its notification
 # code: the icon, "Tavrino v1.0" and the notice under a painted title strip. Done and the
 # menu-bar commands close it, the main window stays open with the same table, and a second
 # opening looks the same as the first.
 
-# shellcheck disable=SC2034 # case-body.sh imports it
+# shellcheck shell=bash
+# shellcheck disable=SC2034 # case-body.sh reads REGISTRY
 REGISTRY="$TAVRINO_E2E_SOURCE/fixtures/main-window.reg"
 source "$TAVRINO_E2E_SOURCE/harness/program-lib.sh"
 

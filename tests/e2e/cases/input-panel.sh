@@ -1,10 +1,10 @@
-# shellcheck shell=bash
 # The input-panel button, pressed with the mouse, shows the simulated panel above the menu
 # bar, and the main window's bottom edge moves up to the panel's top; pressed again, the
 # panel goes and the window reaches down to the menu bar again. With the about box open,
 # the about box follows the panel too.
 
-# shellcheck disable=SC2034 # case-body.sh imports it
+# shellcheck shell=bash
+# shellcheck disable=SC2034 # case-body.sh reads REGISTRY
 REGISTRY="$TAVRINO_E2E_SOURCE/fixtures/two-ports.reg"
 source "$TAVRINO_E2E_SOURCE/harness/program-lib.sh"
 
@@ -12,8 +12,8 @@ readonly panel_title="Keyboard"
 
 # The panel is hidden, not destroyed, when it goes down.
 wait_hidden() { # title
-    local _
-    for _ in $(seq 50); do
+    local try
+    for try in $(seq 50); do
         driver wait-window "$1" 0 2>/dev/null || return 0
         sleep 0.2
     done

@@ -1,9 +1,9 @@
-# shellcheck shell=bash
 # 10,000 WM_COPYDATA records of random sizes (0 to 4,096 bytes), contents and tags reach the
 # main window: each is answered 0 without being read, the window goes on answering, its
 # table stays as it was and it still closes with its code.
 
-# shellcheck disable=SC2034 # case-body.sh imports it
+# shellcheck shell=bash
+# shellcheck disable=SC2034 # case-body.sh reads REGISTRY
 REGISTRY="$TAVRINO_E2E_SOURCE/fixtures/main-window.reg"
 source "$TAVRINO_E2E_SOURCE/harness/program-lib.sh"
 

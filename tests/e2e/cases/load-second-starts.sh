@@ -1,9 +1,9 @@
-# shellcheck shell=bash
 # 200 second starts in a row against one running first instance, with and without command
 # lines of every kind: each one ends with 1, the first instance's table does not change,
 # and the first instance still closes with its code.
 
-# shellcheck disable=SC2034 # case-body.sh imports it
+# shellcheck shell=bash
+# shellcheck disable=SC2034 # case-body.sh reads REGISTRY
 REGISTRY="$TAVRINO_E2E_SOURCE/fixtures/main-window.reg"
 source "$TAVRINO_E2E_SOURCE/harness/program-lib.sh"
 

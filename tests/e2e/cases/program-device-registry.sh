@@ -1,9 +1,9 @@
-# shellcheck shell=bash
 # A real device's registry export: the main window lists the rows that `tavrino-scan
 # --table` prints for the same file (its own test holds them), COM7: with the description
 # that its driver's Key finds, though that Key begins with a backslash, as on the device.
 
-# shellcheck disable=SC2034 # case-body.sh imports it
+# shellcheck shell=bash
+# shellcheck disable=SC2034 # case-body.sh reads REGISTRY
 REGISTRY="$TAVRINO_E2E_SOURCE/../fixtures/device-registry.reg"
 source "$TAVRINO_E2E_SOURCE/harness/program-lib.sh"
 

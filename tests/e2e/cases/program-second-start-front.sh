@@ -1,10 +1,10 @@
-# shellcheck shell=bash
 # A second start brings the running instance to the front, as the device does for the
 # window handle with its lowest bit set: with another program's window in front, the main
 # window is the foreground window afterwards and shows over the other; with the about box
 # open, the about box is, and shows over both. Every second start ends with 1.
 
-# shellcheck disable=SC2034 # case-body.sh imports it
+# shellcheck shell=bash
+# shellcheck disable=SC2034 # case-body.sh reads REGISTRY
 REGISTRY="$TAVRINO_E2E_SOURCE/fixtures/main-window.reg"
 source "$TAVRINO_E2E_SOURCE/harness/program-lib.sh"
 

@@ -1,11 +1,11 @@
-# shellcheck shell=bash
 # On a screen without a window manager the program's windows stay in front of what they
 # belong to: the title bar's ok button in front of the main window's caption, the about box
 # in front of the main window and its own ok button in front of it. Each window shown is
 # marked shown, as a window manager would mark it, which is what Wine waits for before it
 # hides a window; the closed about box is no longer shown.
 
-# shellcheck disable=SC2034 # case-body.sh imports it
+# shellcheck shell=bash
+# shellcheck disable=SC2034 # case-body.sh reads REGISTRY
 REGISTRY="$TAVRINO_E2E_SOURCE/fixtures/two-ports.reg"
 source "$TAVRINO_E2E_SOURCE/harness/program-lib.sh"
 source "$TAVRINO_E2E_SOURCE/harness/x-windows.sh"

@@ -1,10 +1,10 @@
-# shellcheck shell=bash
 # Wine's reg import reads tavrino-scan's --export to every value's type and bytes: a host test
 # checks that the fixture is what the tool writes for tests/fixtures/all-value-types.reg. Wine
 # ends a REG_SZ given as hex with a null of its own: "unterminated" gains one, and the bytes of
 # "odd", of an odd count, run into memory past the data; only its type is compared.
 
-# shellcheck disable=SC2034 # case-body.sh imports it
+# shellcheck shell=bash
+# shellcheck disable=SC2034 # case-body.sh reads REGISTRY
 REGISTRY="$TAVRINO_E2E_SOURCE/fixtures/all-value-types-export.reg"
 
 run_case() {

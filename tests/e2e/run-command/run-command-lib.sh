@@ -1,7 +1,7 @@
 # shellcheck shell=bash
+# shellcheck disable=SC2154 # $source, $environment, $scan_tool and $work are the caller's
 # Steps of check-run-command.sh: runs of tools/run-under-wine.sh and what they printed.
 # $source, $environment, $scan_tool and $work come from it.
-# shellcheck disable=SC2154 # they are check-run-command.sh's
 
 # A run on a virtual screen: NAME.out, NAME.err, and its screenshots in NAME.shots.
 run_virtual() { # name tool arguments...
