@@ -83,10 +83,14 @@ test_tree() { # tree
     run_logged "$folder/build.log" build_tree "$tree" -j "$jobs" ||
         { step_failed build "$folder/build.log" "$started"; return; }
     say "built, "
-    run_logged "$folder/test.log" ctest --test-dir "$build/$tree" -j "$jobs" \
-        --output-on-failure --test-output-size-failed 0 --no-tests=error \
-        --output-junit "$folder/tests.xml" || status=$?
+    run_logged "$folder/test.log" run_tests "$build/$tree" "$folder/tests.xml" || status=$?
     report_tests "$tree" "$folder" "$status" "$started"
+}
+
+# CTest's results go to a JUnit file too, each failing test's output whole.
+run_tests() { # tree-folder junit-file
+    ctest --test-dir "$1" -j "$jobs" --output-on-failure --test-output-size-failed 0 \
+        --no-tests=error --output-junit "$2"
 }
 
 report_tests() { # tree folder ctest-status started

@@ -1,20 +1,20 @@
 #!/usr/bin/env bash
-# test.sh's reading of a CTest run: of a run with a test of each outcome, the counts CTest
-# itself gives (a skipped or disabled test skipped, one that could not run failed) and every
-# failing test's output in full.
-#   check-test-report.sh SOURCE_DIR CTEST
+# test.sh's reading of a CTest run, run as test.sh runs it: of a run with a test of each
+# outcome, the counts CTest itself gives (a skipped or disabled test skipped, one that could
+# not run failed) and every failing test's output in full.
+#   check-test-report.sh SOURCE_DIR
 set -euo pipefail
 
 source_dir="$1"
-ctest="$2"
+source "$source_dir/tools/test-steps.sh"
+jobs=2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 report() { python3 "$source_dir/tools/test-report.py" "$@"; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake -S "$source_dir/tests/checkout/report-fixture" -B "$work/tree" >/dev/null
-"$ctest" --test-dir "$work/tree" --test-output-size-failed 0 \
-    --output-junit "$work/tests.xml" >"$work/ctest.log" 2>&1 && fail "CTest passed the failures"
+run_tests "$work/tree" "$work/tests.xml" >"$work/ctest.log" 2>&1 && fail "CTest passed the failures"
 
 counts=$(report counts "$work/tests.xml")
 [[ $counts == "1 5 3" ]] || fail "counts '$counts', not '1 5 3' (passed failed skipped)"
