@@ -19,12 +19,11 @@ mkdir -p "$build"
 # Runs at the same time build in turn.
 (
     flock 9
-    cmake -S "$root" -B "$build/win32" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >&2
-    cmake --build "$build/win32" --target tavrino tavrino-driver >&2
-    cmake -S "$root" -B "$build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DTAVRINO_SANITIZE=OFF -DTAVRINO_TESTS=OFF >&2
-    cmake --build "$build/release" --target tavrino-scan >&2
+    source "$root/tools/build-trees.sh"
+    configure_tree win32 >&2
+    build_tree win32 --target tavrino tavrino-driver >&2
+    configure_tree release >&2
+    build_tree release --target tavrino-scan >&2
 ) 9>"$build/run-build.lock"
 
 exec bash "$root/tools/run-under-wine.sh" "$build/win32/tests/e2e/e2e-environment.sh" \
