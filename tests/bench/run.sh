@@ -13,18 +13,16 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build=${TAVRINO_BUILD:-$root/build}
+source "$root/tools/build-trees.sh"
 tree=$build/bench
 
 "$root/tools/install-deps.sh" bench >&2
-cmake -S "$root" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DTAVRINO_SANITIZE=OFF -DTAVRINO_TESTS=OFF -DTAVRINO_BENCH=ON >&2
-cmake --build "$tree" --target tavrino_scan_bench tavrino-scan tavrino_load_only >&2
+configure_tree bench >&2
+build_tree bench --target tavrino_scan_bench tavrino-scan tavrino_load_only >&2
 "$root/tools/install-deps.sh" run >&2
+configure_tree win32 >&2
+build_tree win32 --target tavrino-scan tavrino-empty-console >&2
 win32=$build/win32
-cmake -S "$root" -B "$win32" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >&2
-cmake --build "$win32" --target tavrino-scan tavrino-empty-console >&2
 
 # Wine's own prefix for the comparison, never the user's; its server ends with this script.
 source "$root/tests/e2e/harness/wine-settings.sh"
