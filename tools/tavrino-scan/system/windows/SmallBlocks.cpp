@@ -49,15 +49,21 @@ char* SmallBlock(std::size_t blockClass) {
 }
 
 void* Allocate(std::size_t size) noexcept {
+    if (size > kLargest) {
+        char* block =
+            size < SIZE_MAX - kHeader ? static_cast<char*>(std::malloc(kHeader + size)) : nullptr;
+        if (!block) {
+            return nullptr;
+        }
+        ClassOf(block) = kLarge;
+        return block + kHeader;
+    }
     const std::size_t blockClass = size == 0 ? 1 : (size + kGrain - 1) / kGrain;
-    char* block =
-        blockClass * kGrain <= kLargest
-            ? SmallBlock(blockClass)
-            : static_cast<char*>(size < SIZE_MAX - kHeader ? std::malloc(kHeader + size) : nullptr);
+    char* block = SmallBlock(blockClass);
     if (!block) {
         return nullptr;
     }
-    ClassOf(block) = blockClass * kGrain <= kLargest ? blockClass : kLarge;
+    ClassOf(block) = blockClass;
     return block + kHeader;
 }
 
