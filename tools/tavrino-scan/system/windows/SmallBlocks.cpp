@@ -1,11 +1,12 @@
 // The program's operator new and delete on Windows. Windows' heap takes several times as long
-// as glibc's malloc for each small block (under Wine some 90 ns a block against 15), and a
-// load makes millions of them: blocks up to 256 bytes come from size classes of our own,
+// as glibc's malloc for each small block (under Wine some 90 ns for a block and its free), and
+// a load makes millions of them: blocks up to 256 bytes come from size classes of our own,
 // carved from 64 KiB chunks of the C heap and kept for reuse once freed. Larger blocks are
 // the heap's. The program runs one thread. Each block has its class in the 8 bytes before it,
 // which keep the heap's own 8-byte alignment.
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
