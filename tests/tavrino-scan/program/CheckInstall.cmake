@@ -1,6 +1,7 @@
 # What `cmake --install` (MODE install) or the Debian package (MODE package) of the build
-# BUILD holds: bin/tavrino-scan, which runs, and its man page with every option of its --help,
-# the formats, the exit statuses and examples, and the version of the program. Works in a folder of its own.
+# BUILD holds: bin/tavrino-scan, which runs, and its man page of the program's version with
+# every option of its --help, the formats, the exit statuses and examples. Works in a folder
+# of its own.
 execute_process(COMMAND mktemp -d OUTPUT_VARIABLE work OUTPUT_STRIP_TRAILING_WHITESPACE
     RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
@@ -10,13 +11,7 @@ endif()
 function(run)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(NOT status EQUAL 0)
-        run(${root}/bin/tavrino-scan --version)
-string(REGEX MATCH "^tavrino-scan ([0-9.]+)" version "${out}")
-if(NOT page MATCHES "\"tavrino-scan ${CMAKE_MATCH_1}\"")
-    file(REMOVE_RECURSE ${work})
-    message(FATAL_ERROR "the man page is not of version ${CMAKE_MATCH_1}")
-endif()
-file(REMOVE_RECURSE ${work})
+        file(REMOVE_RECURSE ${work})
         message(FATAL_ERROR "${ARGN}: status ${status}\n${out}\n${err}")
     endif()
     set(out "${out}" PARENT_SCOPE)

@@ -1,5 +1,7 @@
 #include "selection/PortSelection.h"
 
+#include "output/PortFields.h"
+#include "output/TextEscapes.h"
 #include "selection/PortPattern.h"
 #include "selection/TableOrder.h"
 
@@ -38,13 +40,14 @@ PortSelection::PortSelection(const ScanOptions& options, PortOutput& output, std
       pattern_(options.match ? std::optional<std::u16string>(host::FromUtf8(*options.match))
                              : std::nullopt) {}
 
+// Counts the port, and those that pass, for the note.
 bool PortSelection::Passes(const PortEntry& entry, PortSource source) {
     ++found_;
     if (!PassesSource(source_, source)) {
         return false;
     }
     if (!nameWithColon_ && EndsWithColon(entry.PortName)) {
-        nameWithColon_ = host::ToUtf8(entry.PortName.Get());
+        nameWithColon_ = Printable(ViewOf(entry.PortName));
     }
     const bool passes = !pattern_ || MatchesPattern(*pattern_, entry.PortName.Get());
     passed_ += passes ? 1 : 0;
