@@ -1,4 +1,4 @@
-// tavrino-scan as a program: its command, and the last word when memory or the output fails.
+// tavrino-scan as a program: its command, and the last word when memory runs out.
 #pragma once
 
 #include <ostream>
@@ -7,8 +7,7 @@
 
 namespace scan {
 
-// The command line without the program's name. Output that did not reach out is a failure
-// (1), told on err, as is a want of memory.
+// The command line without the program's name; out is standard output, err standard error.
 int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 } // namespace scan

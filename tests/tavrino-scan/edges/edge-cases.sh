@@ -67,7 +67,7 @@ case_failed_write() {
     local status=0
     scan "$fixtures/sample-device.reg" >/dev/full 2>"$work/err" || status=$?
     [[ $status == 1 ]] || fail "status $status for output to a full disk"
-    expect_errors "tavrino-scan: cannot write the output: No space left on device"
+    expect_errors "tavrino-scan: cannot write standard output: No space left on device"
 }
 
 # A UTF-16 export (the program's own --export) read from a pipe as from a file.

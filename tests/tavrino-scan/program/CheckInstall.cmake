@@ -1,6 +1,7 @@
 # What `cmake --install` (MODE install) or the Debian package (MODE package) of the build
-# BUILD holds: bin/tavrino-scan, which runs, and its man page, compressed, with every option of
-# its --help, the formats, the exit statuses and examples. Works in a folder of its own.
+# BUILD holds: bin/tavrino-scan, which runs, and its man page, compressed, of the program's
+# version with every option of its --help, the formats, the exit statuses and examples. Works
+# in a folder of its own.
 include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/CheckFolder.cmake)
 
 if(MODE STREQUAL "install")
@@ -23,7 +24,7 @@ run(gzip -dc ${root}/share/man/man1/tavrino-scan.1.gz)
 set(page "${out}")
 string(REGEX MATCHALL "(^|[ ,])--?[A-Za-z][a-z-]*" options "${help}")
 list(REMOVE_DUPLICATES options)
-foreach(option ${options} ".SH EXAMPLES" ".SS \"Formats:\"" ".SS \"Exit status:\""
+foreach(option ${options} ".SH EXAMPLES" ".SH FORMATS" ".SH EXIT STATUS"
         "tavrino-scan --table device.reg")
     string(REGEX REPLACE "^[ ,]" "" option "${option}")
     string(REPLACE "-" "\\-" escaped "${option}")
@@ -35,4 +36,9 @@ foreach(option ${options} ".SH EXAMPLES" ".SS \"Formats:\"" ".SS \"Exit status:\
         fail("the man page does not have ${option}")
     endif()
 endforeach()
+run(${root}/bin/tavrino-scan --version)
+string(REGEX MATCH "^tavrino-scan ([0-9.]+)" version "${out}")
+if(NOT page MATCHES "\"tavrino-scan ${CMAKE_MATCH_1}\"")
+    fail("the man page is not of version ${CMAKE_MATCH_1}")
+endif()
 file(REMOVE_RECURSE ${work})

@@ -132,9 +132,13 @@ private:
 
 } // namespace
 
-bool ExportRegistry(const std::string& path, std::ostream& err) {
+bool ExportRegistry(const std::string& path, std::ostream& out, std::ostream& err) {
     Utf16File file;
-    if (file.Open(path)) {
+    const bool toOut = path == kExportToOutput;
+    if (toOut) {
+        file.Open(out);
+    }
+    if (toOut || file.Open(path)) {
         file.PutAscii("Windows Registry Editor Version 5.00\r\n");
         ExportWriter writer(file);
         host::WalkRegistry(writer);

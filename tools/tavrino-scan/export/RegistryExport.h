@@ -12,7 +12,10 @@ namespace scan {
 // data is a plain text with one terminating null is written as a string and a REG_DWORD of
 // four bytes as dword:; every other value as hex(TYPE): with its bytes as they are, in lines
 // of at most 80 characters. Keys without values are written too, so that they come back.
-// False, after saying why on err, when the file cannot be written.
-bool ExportRegistry(const std::string& path, std::ostream& err);
+// The path kExportToOutput writes to out, whose failures out keeps. False, after saying why
+// on err, when the file cannot be written.
+bool ExportRegistry(const std::string& path, std::ostream& out, std::ostream& err);
+
+const char kExportToOutput[] = "-";
 
 } // namespace scan

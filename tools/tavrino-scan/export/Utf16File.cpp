@@ -23,6 +23,11 @@ bool Utf16File::Open(const std::string& path) {
     return true;
 }
 
+void Utf16File::Open(std::ostream& stream) {
+    stream_ = &stream;
+    Put(u'\uFEFF');
+}
+
 void Utf16File::Put(std::u16string_view text) {
     for (char16_t unit : text) {
         Put(unit);
@@ -42,7 +47,10 @@ void Utf16File::Flush() {
         bytes[count++] = static_cast<unsigned char>(buffer_[i] & 0xFF);
         bytes[count++] = static_cast<unsigned char>(buffer_[i] >> 8);
         if (count == sizeof bytes || i + 1 == used_) {
-            if (error_.empty() && std::fwrite(bytes, 1, count, file_) != count) {
+            if (stream_) {
+                stream_->write(reinterpret_cast<const char*>(bytes),
+                               static_cast<std::streamsize>(count));
+            } else if (error_.empty() && std::fwrite(bytes, 1, count, file_) != count) {
                 error_ = std::strerror(errno);
             }
             count = 0;
@@ -53,6 +61,11 @@ void Utf16File::Flush() {
 
 bool Utf16File::Close() {
     Flush();
+    if (stream_) {
+        stream_->flush();
+        stream_ = nullptr;
+        return true;
+    }
     if (std::fclose(file_) != 0 && error_.empty()) {
         error_ = std::strerror(errno);
     }

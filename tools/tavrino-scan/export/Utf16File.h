@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,8 @@ public:
 
     // Creates or empties the file and writes the byte order mark; false with error() set.
     bool Open(const std::string& path);
+    // Writes to the stream instead, whose failures the stream keeps.
+    void Open(std::ostream& stream);
     void Put(char16_t unit) {
         if (used_ == buffer_.size()) {
             Flush();
@@ -28,6 +31,7 @@ public:
     // Text of ASCII characters.
     void PutAscii(std::string_view text);
     // Writes what is buffered and closes the file; false with error() set when any write failed.
+    // A stream is flushed, not closed.
     bool Close();
     const std::string& error() const { return error_; }
 
@@ -35,6 +39,7 @@ private:
     void Flush();
 
     std::FILE* file_ = nullptr;
+    std::ostream* stream_ = nullptr;
     std::vector<char16_t> buffer_ = std::vector<char16_t>(32768);
     std::size_t used_ = 0;
     std::string error_;

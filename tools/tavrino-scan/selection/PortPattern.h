@@ -3,11 +3,17 @@
 // backslash takes the next character as it stands.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace scan {
 
-// In time of the pattern's length times the name's.
+// Why the pattern is malformed (a '[' whose set has no end, a backslash at its end); empty
+// when it is not.
+std::string PatternFault(std::u16string_view pattern);
+
+// A malformed pattern takes its faulty part as it stands. In time of the pattern's length
+// times the name's.
 bool MatchesPattern(std::u16string_view pattern, std::u16string_view name);
 
 } // namespace scan

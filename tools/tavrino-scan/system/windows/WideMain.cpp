@@ -2,16 +2,25 @@
 
 #include "RunProgram.h"
 #include "host/WideText.h"
-#include "system/windows/SystemOutput.h"
+#include "output/StandardOutput.h"
+#include "system/windows/ConsoleOutput.h"
 
-#include <ostream>
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
+#include <iostream>
 #include <windows.h>
 
 int wmain(int argc, wchar_t** argv) {
-    const std::unique_ptr<std::streambuf> output = scan::SystemOutput(STD_OUTPUT_HANDLE);
-    const std::unique_ptr<std::streambuf> errors = scan::SystemOutput(STD_ERROR_HANDLE);
-    std::ostream out(output.get());
-    std::ostream err(errors.get());
+    // The bytes as they are, CR LF and UTF-16 included: no line ends of the C runtime's.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    scan::StandardOutputBuffer standardOutput;
+    const std::unique_ptr<std::streambuf> consoleOutput = scan::ConsoleOutput(STD_OUTPUT_HANDLE);
+    const std::unique_ptr<std::streambuf> consoleErrors = scan::ConsoleOutput(STD_ERROR_HANDLE);
+    std::ostream out(consoleOutput ? consoleOutput.get() : &standardOutput);
+    std::ostream err(consoleErrors ? consoleErrors.get() : std::cerr.rdbuf());
     err.tie(&out);
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) {
