@@ -16,6 +16,8 @@ int wmain(int argc, wchar_t** argv) {
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
+    // The C runtime leaves a device (NUL, a serial port) unbuffered, a write a piece.
+    setvbuf(stdout, nullptr, _IOFBF, 64 * 1024);
     scan::StandardOutputBuffer standardOutput;
     const std::unique_ptr<std::streambuf> consoleOutput = scan::ConsoleOutput(STD_OUTPUT_HANDLE);
     const std::unique_ptr<std::streambuf> consoleErrors = scan::ConsoleOutput(STD_ERROR_HANDLE);
