@@ -5,6 +5,7 @@
 
 #include "fake/Registry.h"
 #include "host/RegFile.h"
+#include "host/Utf.h"
 #include "support/CallSequence.h"
 #include "support/TempFolder.h"
 
@@ -240,6 +241,58 @@ TEST_F(RegFileInclude, IncludesReadingMoreThanTheBoundInBytesEndThere) {
               error->ToString());
 }
 
+// What the load of top.reg (UTF-8), including the written path, warn of, or the error they end
+// with.
+std::vector<std::string> Including(const std::u16string& written, const Defines& defines = {}) {
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"top.reg",
+         "\xEF\xBB\xBF" + kKey + "#include \"" + host::ToUtf8(written) + "\"\r\n\"A\"=\"a\"\r\n"}};
+    std::vector<std::string> told;
+    host::RegFileOptions options;
+    options.defines = defines;
+    options.warn = [&told](const std::string& warning) { told.push_back(warning); };
+    if (const std::optional<host::RegFileError> error = host::LoadRegTexts(files, options)) {
+        told.push_back(error->ToString());
+    }
+    return told;
+}
+
+// No system takes a path longer than 32,767 units; a message shows the first 200 of one.
+TEST_F(RegFileInclude, IncludePathLongerThanAnySystemTakesIsAnErrorAtItsLine) {
+    const std::u16string longest = u"/" + std::u16string(32766, u'p');
+    const std::string shown = "/" + std::string(199, 'p') + "...";
+    EXPECT_EQ(std::vector<std::string>{"top.reg:2: warning: cannot include \"" + shown +
+                                       "\": No such file or directory"},
+              Including(longest));
+    EXPECT_EQ(u"a", Read(u"A"));
+    fake::Reset();
+    EXPECT_EQ(std::vector<std::string>{"top.reg:2: include path longer than 32767 characters: \"" +
+                                       shown + "\""},
+              Including(longest + u"p"));
+    EXPECT_EQ(u"(none)", Read(u"A"));
+    std::u16string repeated;
+    for (int i = 0; i < 3000; ++i) {
+        repeated += u"$(VAR)";
+    }
+    EXPECT_EQ(std::vector<std::string>{"top.reg:2: include path longer than 32767 characters: \"" +
+                                       std::string(200, 'v') + "...\""},
+              Including(repeated, {{"VAR", std::string(1530, 'v')}}));
+}
+
+TEST_F(RegFileInclude, WarningsShowTheFirstPartOfALongPathOrName) {
+    const std::u16string name(10000, u'N');
+    const std::string shownName = std::string(200, 'N') + "...";
+    EXPECT_EQ(std::vector<std::string>{"top.reg:2: warning: cannot include \"$(" +
+                                       std::string(198, 'N') + "...\": $(" + shownName +
+                                       ") is not defined"},
+              Including(u"$(" + name + u")"));
+    // A surrogate pair the cut would split is left out whole.
+    const std::u16string path = std::u16string(199, u'p') + u"\U0001F600" + u"x";
+    EXPECT_EQ(std::vector<std::string>{"top.reg:2: warning: cannot include \"" +
+                                       std::string(199, 'p') + "...\": No such file or directory"},
+              Including(path));
+}
+
 TEST_F(RegFileInclude, TextsInMemoryIncludeEachOtherAndNothingElse) {
     const std::string onDisk = folder_.Write("disk.reg", kKey + "\"Disk\"=\"x\"\r\n");
     const std::vector<std::pair<std::string, std::string>> files = {
@@ -262,7 +315,7 @@ TEST_F(RegFileInclude, TextsInMemoryIncludeEachOtherAndNothingElse) {
 
 TEST_F(RegFileInclude, TextInMemoryThatIncludesItselfIsACycle) {
     const std::vector<std::pair<std::string, std::string>> files = {
-        {"top.reg", kKey + "#include \"Other.reg\"\r\n"},
+        {"top.reg", "\xEF\xBB\xBF" + kKey + "#include \"Other.reg\"\r\n"},
         {"other.reg", "#include \"TOP.REG\"\r\n"}};
     const std::optional<host::RegFileError> error = host::LoadRegTexts(files);
     ASSERT_TRUE(error);
