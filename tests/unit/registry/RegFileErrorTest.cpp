@@ -47,6 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ErrorCase{"WrongHeader", "REGEDIT5\n[HKEY_LOCAL_MACHINE\\New]\n", 1,
                   "not a registry file: the header is missing or unknown"},
+        ErrorCase{"TextAfterTheHeader", "REGEDIT4 [HKEY_LOCAL_MACHINE\\New]\n", 1,
+                  "not a registry file: the header is missing or unknown"},
+        ErrorCase{"TextAfterTheUnicodeHeader",
+                  "Windows Registry Editor Version 5.00;\r\n[HKEY_LOCAL_MACHINE\\New]\r\n", 1,
+                  "not a registry file: the header is missing or unknown"},
         ErrorCase{"HeaderNotFirst", "\nREGEDIT4\n[HKEY_LOCAL_MACHINE\\New]\n", 2,
                   "a header after the first line"},
         ErrorCase{"Regedit4AsUtf16", std::string("\xFF\xFER\0E\0G\0E\0D\0I\0T\0\x34\0", 18), 1,
@@ -132,6 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "not a registry file: a zero byte in line 5 (binary data, or UTF-16 without "
                   "its byte order mark)"},
         ErrorCase{"BytesThatAreNotUtf8", kVersion5Start + "\"W\"=\"\xC3\x28\"\r\n", 0,
+                  "not a registry file: bytes that are not UTF-8 in line 5"},
+        ErrorCase{"OverlongUtf8Sequence", kVersion5Start + "\"W\"=\"\xC0\xAF\"\r\n", 0,
+                  "not a registry file: bytes that are not UTF-8 in line 5"},
+        ErrorCase{"OverlongThreeByteUtf8Sequence", kVersion5Start + "\"W\"=\"\xE0\x80\xAF\"\r\n", 0,
                   "not a registry file: bytes that are not UTF-8 in line 5"},
         ErrorCase{"BytesThatAreNotUtf8AfterItsByteOrderMark",
                   "\xEF\xBB\xBF[HKEY_LOCAL_MACHINE\\New]\r\n\"V\"=\"\xFF\"\r\n", 0,

@@ -277,6 +277,15 @@ TEST_F(RegFileFormat, Utf16FileThatEndsInAnOddByte) {
     }
 }
 
+// Only a whole unit 0x000A ends a UTF-16 line: a byte 0x0A in any other unit is text.
+TEST_F(RegFileFormat, Utf16UnitsHoldingAByte0x0AAreNoLineEnds) {
+    const std::u16string text = u"\u0A05\u010A\u0A0A";
+    Load(
+        Utf16Le(u"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\K]\r\n\"S\"=\"" +
+                text + u"\"\r\n"));
+    EXPECT_EQ(text, ReadString(HKEY_LOCAL_MACHINE, u"K", u"S"));
+}
+
 TEST_F(RegFileFormat, LoadsFromAFile) {
     const std::string path = TAVRINO_SOURCE_DIR "/tests/unit/registry/fixtures/utf16-ports.reg";
     std::optional<host::RegFileError> error = host::LoadRegFile(path);

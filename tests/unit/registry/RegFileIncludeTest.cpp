@@ -313,6 +313,55 @@ TEST_F(RegFileInclude, TextsInMemoryIncludeEachOtherAndNothingElse) {
               warnings_);
 }
 
+TEST_F(RegFileInclude, TheTenThousandthIncludeIsReadTheNextOneRefused) {
+    auto load = [](std::size_t includes) {
+        std::string top = kKey;
+        for (std::size_t i = 0; i < includes; ++i) {
+            top += "#include \"part.reg\"\r\n";
+        }
+        const std::vector<std::pair<std::string, std::string>> files = {
+            {"top.reg", top}, {"part.reg", "\"A\"=\"a\"\r\n"}};
+        return host::LoadRegTexts(files);
+    };
+    const std::optional<host::RegFileError> loaded = load(host::kMostIncludesRead);
+    EXPECT_FALSE(loaded) << loaded->ToString();
+    EXPECT_EQ(u"a", Read(u"A"));
+    fake::Reset();
+    const std::optional<host::RegFileError> refused = load(host::kMostIncludesRead + 1);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ("top.reg:10002: includes read more than 10000 files in all (files included over "
+              "and over?)",
+              refused->ToString());
+}
+
+// A path with a drive letter is taken as it stands, not from the including file's folder;
+// and no blank needs to come between #include and the path.
+TEST_F(RegFileInclude, DriveLetterPathIsAbsoluteAndThePathMayFollowWithoutABlank) {
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"image/top.reg", kKey + "#include \"C:\\x\\part.reg\"\r\n#include\"near.reg\"\r\n"},
+        {"C:/x/part.reg", "\"From\"=\"the drive\"\r\n"},
+        {"image/C:/x/part.reg", "\"From\"=\"the folder\"\r\n"},
+        {"image/near.reg", "\"Near\"=\"x\"\r\n"}};
+    const std::optional<host::RegFileError> error = host::LoadRegTexts(files);
+    ASSERT_FALSE(error) << error->ToString();
+    EXPECT_EQ(u"the drive", Read(u"From"));
+    EXPECT_EQ(u"x", Read(u"Near"));
+}
+
+// Into a registry that holds keys a file is read twice; a file that is not the same the
+// second time is told so. The first read's warning is where it changes here.
+TEST_F(RegFileInclude, FileThatChangedWhileItWasReadIsToldSo) {
+    fake::SetString(HKEY_LOCAL_MACHINE, u"Existing", u"V", u"old");
+    const std::string top = folder_.Write("top.reg", kKey + "#include \"later.reg\"\r\n");
+    host::RegFileOptions options;
+    options.warn = [this](const std::string&) { folder_.Write("later.reg", "not a line\r\n"); };
+    const std::optional<host::RegFileError> error = host::LoadRegFile(top, options);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(folder_.Path("later.reg") +
+                  ":1: not a key, a value or a comment (the file changed while it was read)",
+              error->ToString());
+}
+
 TEST_F(RegFileInclude, TextInMemoryThatIncludesItselfIsACycle) {
     const std::vector<std::pair<std::string, std::string>> files = {
         {"top.reg", "\xEF\xBB\xBF" + kKey + "#include \"Other.reg\"\r\n"},
