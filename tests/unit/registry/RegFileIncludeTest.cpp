@@ -13,6 +13,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <sys/stat.h>
 
 namespace {
 
@@ -184,6 +186,26 @@ TEST_F(RegFileInclude, IncludeThatCannotBeOpenedIsAWarningAndTheRestLoads) {
               "defined",
         top + ":6: warning: cannot include \"" + folder_.Path("folder") + "\": Is a directory"};
     EXPECT_EQ(told, warnings_);
+}
+
+// Each file read is told by what it is, whatever path reached it; one never opened is not.
+TEST_F(RegFileInclude, EveryFileTheLoadReadsIsToldByItsIdentity) {
+    const std::string top = folder_.Write("top.reg", kKey + "#include \"sub/PART.reg\"\r\n"
+                                                            "#include \"missing.reg\"\r\n");
+    const std::string part = folder_.Write("sub/part.reg", "\"A\"=\"a\"\r\n");
+    std::set<std::pair<unsigned long long, unsigned long long>> told;
+    host::RegFileOptions options;
+    options.opened = [&told](unsigned long long device, unsigned long long inode) {
+        told.insert({device, inode});
+    };
+    ASSERT_FALSE(host::LoadRegFile(top, options));
+    std::set<std::pair<unsigned long long, unsigned long long>> files;
+    for (const std::string& path : {top, part}) {
+        struct stat status;
+        ASSERT_EQ(0, ::stat(path.c_str(), &status));
+        files.insert({status.st_dev, status.st_ino});
+    }
+    EXPECT_EQ(files, told);
 }
 
 TEST_F(RegFileInclude, EmptyIncludedFileIsAWarningAndAnEmptyIncludedExportAnError) {

@@ -171,6 +171,9 @@ void IncludeFile(RegFileLines& lines, std::u16string_view line, Reading& reading
         Warn(reading, lines.Number(), "cannot include \"" + Shown(path) + "\": " + failure.reason);
         return;
     }
+    if (reading.options.opened) {
+        reading.options.opened(file.identity.device, file.identity.inode);
+    }
     if (const std::optional<std::string> cycle = CycleTo(reading.files, file.identity, file.path)) {
         Fail(lines, "include cycle: " + *cycle);
     }

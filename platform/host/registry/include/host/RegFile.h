@@ -28,6 +28,10 @@ struct RegFileOptions {
     // The name LoadRegFile tells the file by, and takes its relative includes from, when it is
     // not the path: "-" for a copy of standard input. Empty: the path.
     std::string shownName;
+    // Told of each file on the disk the load reads, the one given and those it includes, by
+    // the device and inode numbers of the file, whatever path reached it: so that a tool does
+    // not write onto a file it reads.
+    std::function<void(unsigned long long device, unsigned long long inode)> opened;
 };
 
 // Loads the file into the registry; on any error loads nothing at all and returns the error.
