@@ -1,4 +1,5 @@
 #include "ports/PortList.h"
+#include "ports/PortScanObserver.h"
 #include "ports/RegistryKey.h"
 #include "ports/RegistryPaths.h"
 
@@ -34,26 +35,36 @@ bool IsSerialDeviceName(const Text& name) {
 } // namespace
 
 UINT PortList::Enumerate() {
+    return Enumerate(NULL);
+}
+
+UINT PortList::Enumerate(PortScanObserver* observer) {
     Clear();
     RegistryKey activeDrivers;
     if (activeDrivers.Open(kActiveDriversPath) == ERROR_SUCCESS) {
         WCHAR name[kSubkeyNameUnits];
-        for (DWORD index = 0; activeDrivers.EnumerateSubkey(index, name) == ERROR_SUCCESS;
-             ++index) {
+        DWORD index = 0;
+        LONG result = ERROR_SUCCESS;
+        for (; (result = activeDrivers.EnumerateSubkey(index, name)) == ERROR_SUCCESS; ++index) {
             HKEY key = NULL;
             if (OpenActiveDriverKey(name, &key) == ERROR_SUCCESS) {
                 RegistryKey instance;
                 instance.Hold(key);
-                AddDriverPort(instance.Get());
+                AddDriverPort(name, instance.Get(), observer);
             }
+        }
+        if (observer) {
+            observer->WalkEnded(PortScanObserver::kActiveDrivers, activeDrivers.Get(), index,
+                                result);
         }
         activeDrivers.Close();
     }
-    EnumerateBluetoothPorts();
+    EnumerateBluetoothPorts(observer);
     return m_count;
 }
 
-void PortList::AddDriverPort(HKEY instanceKey) {
+// The driver's key stays open until the entry is added, for the observer.
+void PortList::AddDriverPort(LPCWSTR subkeyName, HKEY instanceKey, PortScanObserver* observer) {
     Text portName;
     Text driverKeyPath;
     Text description;
@@ -61,27 +72,38 @@ void PortList::AddDriverPort(HKEY instanceKey) {
         !IsSerialDeviceName(portName)) {
         return;
     }
-    if (QueryStringValue(instanceKey, TEXT("Key"), driverKeyPath) == ERROR_SUCCESS) {
-        RegistryKey driver;
-        if (driver.Open(driverKeyPath.Get()) == ERROR_SUCCESS) {
-            QueryStringValue(driver.Get(), TEXT("FriendlyName"), description);
-        }
+    RegistryKey driver;
+    if (QueryStringValue(instanceKey, TEXT("Key"), driverKeyPath) == ERROR_SUCCESS &&
+        driver.Open(driverKeyPath.Get()) == ERROR_SUCCESS) {
+        QueryStringValue(driver.Get(), TEXT("FriendlyName"), description);
     }
-    AddMade(PortEntry::Make(portName.Get(), description.Get()));
+    if (AddMade(PortEntry::Make(portName.Get(), description.Get())) && observer) {
+        observer->EntryAdded(m_count - 1, PortScanObserver::kActiveDrivers, subkeyName, instanceKey,
+                             driver.Get());
+    }
 }
 
 void PortList::EnumerateBluetoothPorts() {
+    EnumerateBluetoothPorts(NULL);
+}
+
+void PortList::EnumerateBluetoothPorts(PortScanObserver* observer) {
     RegistryKey ports;
     if (ports.Open(kBluetoothPortsPath) != ERROR_SUCCESS) {
         return;
     }
     WCHAR name[kSubkeyNameUnits];
-    for (DWORD index = 0; ports.EnumerateSubkey(index, name) == ERROR_SUCCESS; ++index) {
-        AddBluetoothPort(name);
+    DWORD index = 0;
+    LONG result = ERROR_SUCCESS;
+    for (; (result = ports.EnumerateSubkey(index, name)) == ERROR_SUCCESS; ++index) {
+        AddBluetoothPort(name, observer);
+    }
+    if (observer) {
+        observer->WalkEnded(PortScanObserver::kBluetoothPorts, ports.Get(), index, result);
     }
 }
 
-void PortList::AddBluetoothPort(LPCWSTR subkeyName) {
+void PortList::AddBluetoothPort(LPCWSTR subkeyName, PortScanObserver* observer) {
     Text path;
     if (!path.AssignJoined(kBluetoothPortPathPrefix, subkeyName)) {
         return;
@@ -93,15 +115,19 @@ void PortList::AddBluetoothPort(LPCWSTR subkeyName) {
         !portText.Append(TEXT(":"))) {
         return;
     }
-    AddMade(PortEntry::Make(portText.Get(), TEXT("Bluetooth")));
+    if (AddMade(PortEntry::Make(portText.Get(), TEXT("Bluetooth"))) && observer) {
+        observer->EntryAdded(m_count - 1, PortScanObserver::kBluetoothPorts, subkeyName, port.Get(),
+                             NULL);
+    }
 }
 
 // No memory for the entry leaves the port out; no room in the list raises out of the scan.
-void PortList::AddMade(PortEntry* entry) {
+bool PortList::AddMade(PortEntry* entry) {
     if (!entry) {
-        return;
+        return false;
     }
     MadeEntry made(entry);
     Add(entry);
     made.Release();
+    return true;
 }

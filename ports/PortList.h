@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+class PortScanObserver;
+
 class PortList {
 public:
     PortList();
@@ -23,6 +25,8 @@ public:
 
     // Fills the list afresh from the registry and returns the count.
     UINT Enumerate();
+    // The same, telling the observer, when there is one, of each entry and each walk's end.
+    UINT Enumerate(PortScanObserver* observer);
     void EnumerateBluetoothPorts();
 
     // Reads a value as text. 0: the text holds it; otherwise the text is unchanged.
@@ -35,9 +39,10 @@ private:
     PortList& operator=(const PortList&);
 
     void Grow();
-    void AddDriverPort(HKEY instanceKey);
-    void AddBluetoothPort(LPCWSTR subkeyName);
-    void AddMade(PortEntry* entry);
+    void EnumerateBluetoothPorts(PortScanObserver* observer);
+    void AddDriverPort(LPCWSTR subkeyName, HKEY instanceKey, PortScanObserver* observer);
+    void AddBluetoothPort(LPCWSTR subkeyName, PortScanObserver* observer);
+    bool AddMade(PortEntry* entry);
 
     PortEntry** m_storage;
     UINT m_count;

@@ -5,7 +5,7 @@
 REGISTRY="$TAVRINO_E2E_SOURCE/../fixtures/device-registry.reg"
 source "$TAVRINO_E2E_SOURCE/harness/program-lib.sh"
 
-readonly SCAN_TABLE="$TAVRINO_E2E_SOURCE/../../tools/tavrino-scan/expected/device-registry-table.txt"
+readonly SCAN_TABLE="$TAVRINO_E2E_SOURCE/../tavrino-scan/runs/expected/device-registry-table.txt"
 
 run_case() {
     start_tavrino tavrino

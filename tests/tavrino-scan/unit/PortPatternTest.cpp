@@ -1,0 +1,54 @@
+// --match's patterns, as a shell matches file names, with letter case ignored.
+#include "selection/PortPattern.h"
+
+#include "host/Utf.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct PatternCase {
+    const char16_t* pattern;
+    const char16_t* name;
+    bool matches;
+};
+
+// gtest would print the bytes of the case, padding and all.
+void PrintTo(const PatternCase& c, std::ostream* out) {
+    *out << host::ToUtf8(c.pattern) << " on " << host::ToUtf8(c.name);
+}
+
+class PortPattern : public testing::TestWithParam<PatternCase> {};
+
+TEST_P(PortPattern, MatchesAsAShellPatternIgnoringCase) {
+    EXPECT_EQ(scan::MatchesPattern(GetParam().pattern, GetParam().name), GetParam().matches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PortPattern,
+    testing::Values(
+        PatternCase{u"COM1:", u"COM1:", true}, PatternCase{u"com1:", u"COM1:", true},
+        PatternCase{u"COM1:", u"COM10:", false}, PatternCase{u"COM1", u"COM1:", false},
+        PatternCase{u"COM*", u"COM10:", true}, PatternCase{u"*", u"", true},
+        PatternCase{u"*:", u"BTD0", false}, PatternCase{u"C*1*:", u"COM21:", true},
+        PatternCase{u"*1", u"COM11", true}, PatternCase{u"COM?:", u"COM7:", true},
+        PatternCase{u"COM?:", u"COM17:", false}, PatternCase{u"?", u"", false},
+        PatternCase{u"COM[1-3]:", u"COM2:", true}, PatternCase{u"COM[1-3]:", u"COM4:", false},
+        PatternCase{u"[c]OM1:", u"COM1:", true}, PatternCase{u"COM[!1-3]:", u"COM4:", true},
+        PatternCase{u"COM[!1-3]:", u"COM2:", false}, PatternCase{u"COM[]]", u"COM]", true},
+        PatternCase{u"COM[1", u"COM[1", true}, PatternCase{u"COM\\*", u"COM*", true},
+        PatternCase{u"COM\\*", u"COM1", false}, PatternCase{u"COM\\?", u"COM?", true},
+        PatternCase{u"*\u00e9*", u"COM\u00e9:", true}, PatternCase{u"**a**b", u"xaxxb", true},
+        PatternCase{u"*a*b", u"xaxxbc", false}));
+
+// A pattern of many stars on a long name that almost matches is work of the two lengths'
+// product, not of all the ways to split the name.
+TEST(PortPatternCost, ManyStarsOnALongNameEnd) {
+    const std::u16string name(20000, u'a');
+    const std::u16string pattern = u"*a*a*a*a*a*a*a*a*a*a*a*a*b";
+    EXPECT_FALSE(scan::MatchesPattern(pattern, name));
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+#include "export/RegistryExport.h"
+
+#include "export/Utf16File.h"
+
+#include "host/RegistryWalk.h"
+
+#include <windows.h>
+
+#include <cstdio>
+
+namespace scan {
+namespace {
+
+// Longer strings go as hex, in short lines, so that no line nears a reader's line limit.
+const DWORD kMostQuotedBytes = 1 << 20;
+const std::size_t kHexLineEnd = 77;
+
+bool IsSurrogate(char16_t unit, char16_t first) {
+    return (unit & 0xFC00) == first;
+}
+
+// Text that a string line gives back unit for unit: no null but the last, no line break or
+// other control character than tab, surrogates only in pairs.
+bool IsPlainText(const host::WalkedValue& value, std::u16string_view& text) {
+    if (value.size < 2 || value.size % 2 != 0 || value.size > kMostQuotedBytes) {
+        return false;
+    }
+    const std::size_t units = value.size / 2 - 1;
+    auto unitAt = [&value](std::size_t i) {
+        return static_cast<char16_t>(value.data[2 * i] | value.data[2 * i + 1] << 8);
+    };
+    if (unitAt(units) != 0) {
+        return false;
+    }
+    for (std::size_t i = 0; i < units; ++i) {
+        const char16_t unit = unitAt(i);
+        if ((unit < 0x20 && unit != u'\t') || IsSurrogate(unit, 0xDC00)) {
+            return false;
+        }
+        if (IsSurrogate(unit, 0xD800)) {
+            if (i + 1 == units || !IsSurrogate(unitAt(i + 1), 0xDC00)) {
+                return false;
+            }
+            ++i;
+        }
+    }
+    text = std::u16string_view(reinterpret_cast<const char16_t*>(value.data), units);
+    return true;
+}
+
+class ExportWriter : public host::RegistryVisitor {
+public:
+    explicit ExportWriter(Utf16File& file) : file_(file) {}
+
+    void Key(std::u16string_view path, std::size_t valueCount, std::size_t) override {
+        // A root is written only for values of its own; its subkeys' lines make it anyway.
+        if (valueCount == 0 && path.find(u'\\') == std::u16string_view::npos) {
+            return;
+        }
+        file_.PutAscii("\r\n[");
+        file_.Put(path);
+        file_.PutAscii("]\r\n");
+    }
+
+    void Value(const host::WalkedValue& value) override {
+        if (value.name.empty()) {
+            file_.Put(u'@');
+        } else {
+            PutQuoted(value.name);
+        }
+        file_.Put(u'=');
+        std::u16string_view text;
+        if (value.type == REG_SZ && IsPlainText(value, text)) {
+            PutQuoted(text);
+        } else if (value.type == REG_DWORD && value.size == 4) {
+            PutDword(value.data);
+        } else {
+            PutHex(value);
+        }
+        file_.PutAscii("\r\n");
+    }
+
+private:
+    void PutQuoted(std::u16string_view text) {
+        file_.Put(u'"');
+        for (char16_t unit : text) {
+            if (unit == u'\\' || unit == u'"') {
+                file_.Put(u'\\');
+            }
+            file_.Put(unit);
+        }
+        file_.Put(u'"');
+    }
+
+    void PutDword(const BYTE* data) {
+        const unsigned long number = static_cast<unsigned long>(data[0]) | data[1] << 8 |
+                                     data[2] << 16 | static_cast<unsigned long>(data[3]) << 24;
+        char digits[16];
+        std::snprintf(digits, sizeof digits, "dword:%08lx", number);
+        file_.PutAscii(digits);
+    }
+
+    // hex:01,02,... (REG_BINARY) or hex(TYPE):..., wrapped as the registry editor wraps it.
+    void PutHex(const host::WalkedValue& value) {
+        char head[24];
+        if (value.type == REG_BINARY) {
+            std::snprintf(head, sizeof head, "hex:");
+        } else {
+            std::snprintf(head, sizeof head, "hex(%lx):", static_cast<unsigned long>(value.type));
+        }
+        file_.PutAscii(head);
+        std::size_t column = value.name.size() + 3 + std::char_traits<char>::length(head);
+        for (DWORD i = 0; i < value.size; ++i) {
+            char byte[4];
+            std::snprintf(byte, sizeof byte, "%02x", value.data[i]);
+            file_.PutAscii(byte);
+            column += 2;
+            if (i + 1 == value.size) {
+                break;
+            }
+            file_.Put(u',');
+            ++column;
+            if (column >= kHexLineEnd) {
+                file_.PutAscii("\\\r\n  ");
+                column = 2;
+            }
+        }
+    }
+
+    Utf16File& file_;
+};
+
+} // namespace
+
+bool ExportRegistry(const std::string& path, std::ostream& err) {
+    Utf16File file;
+    if (file.Open(path)) {
+        file.PutAscii("Windows Registry Editor Version 5.00\r\n");
+        ExportWriter writer(file);
+        host::WalkRegistry(writer);
+        file.PutAscii("\r\n");
+        if (file.Close()) {
+            return true;
+        }
+    }
+    err << "tavrino-scan: --export: cannot write " << path << ": " << file.error() << '\n';
+    return false;
+}
+
+} // namespace scan

@@ -1,0 +1,61 @@
+#include "export/Utf16File.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace scan {
+
+Utf16File::~Utf16File() {
+    if (file_) {
+        std::fclose(file_);
+    }
+}
+
+bool Utf16File::Open(const std::string& path) {
+    file_ = std::fopen(path.c_str(), "wb");
+    if (!file_) {
+        error_ = std::strerror(errno);
+        return false;
+    }
+    Put(u'\uFEFF');
+    return true;
+}
+
+void Utf16File::Put(std::u16string_view text) {
+    for (char16_t unit : text) {
+        Put(unit);
+    }
+}
+
+void Utf16File::PutAscii(std::string_view text) {
+    for (char c : text) {
+        Put(static_cast<char16_t>(static_cast<unsigned char>(c)));
+    }
+}
+
+void Utf16File::Flush() {
+    unsigned char bytes[sizeof(char16_t) * 32768];
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < used_; ++i) {
+        bytes[count++] = static_cast<unsigned char>(buffer_[i] & 0xFF);
+        bytes[count++] = static_cast<unsigned char>(buffer_[i] >> 8);
+        if (count == sizeof bytes || i + 1 == used_) {
+            if (error_.empty() && std::fwrite(bytes, 1, count, file_) != count) {
+                error_ = std::strerror(errno);
+            }
+            count = 0;
+        }
+    }
+    used_ = 0;
+}
+
+bool Utf16File::Close() {
+    Flush();
+    if (std::fclose(file_) != 0 && error_.empty()) {
+        error_ = std::strerror(errno);
+    }
+    file_ = nullptr;
+    return error_.empty();
+}
+
+} // namespace scan

@@ -1,0 +1,21 @@
+#include "output/PortOutput.h"
+
+#include "output/CsvOutput.h"
+#include "output/JsonOutput.h"
+#include "output/LinesOutput.h"
+
+namespace scan {
+
+std::unique_ptr<PortOutput> MakePortOutput(OutputFormat format, bool verbose, std::ostream& out) {
+    switch (format) {
+    case OutputFormat::kJson:
+        return std::make_unique<JsonOutput>(out);
+    case OutputFormat::kCsv:
+        return std::make_unique<CsvOutput>(out);
+    case OutputFormat::kLines:
+        break;
+    }
+    return std::make_unique<LinesOutput>(verbose, out);
+}
+
+} // namespace scan
