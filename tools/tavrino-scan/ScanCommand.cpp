@@ -26,13 +26,14 @@ int RunScanCommand(const std::vector<std::string>& arguments, std::ostream& out,
         out << (options->help ? kHelpText : kVersionText);
         return kScanned;
     }
-    if (!LoadRegistryFiles(*options, err)) {
+    FileIdentities read;
+    if (!LoadRegistryFiles(*options, err, read)) {
         return kFailed;
     }
     if (options->boot && !BootQuietly(options->verbose, err)) {
         return kFailed;
     }
-    if (!options->exportFile.empty() && !ExportRegistry(options->exportFile, err)) {
+    if (!options->exportFile.empty() && !ExportRegistry(options->exportFile, read, err)) {
         return kFailed;
     }
     const std::unique_ptr<PortOutput> output =

@@ -4,9 +4,11 @@
 #include "support/TempFolder.h"
 
 #include "ScanRun.h"
+#include "host/RegFile.h"
 #include "host/RegistryWalk.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -148,6 +150,24 @@ TEST_F(ScanExport, DeepKeysAndLongValuesReadBack) {
         }
     }
     EXPECT_GT(valueLines, text.size() * 2 * 3 / 80);
+}
+
+// What the reader takes, the export writes so that the reader takes it again: a name that
+// fills a REGEDIT4 line of 2.2 million characters, a line of exactly the limit that a dword's
+// eight digits would make longer, a registry of no key but a root, or of nothing at all.
+TEST_F(ScanExport, EveryRegistryTheToolLoadsReadsBack) {
+    const std::string key = "[HKEY_LOCAL_MACHINE\\K]\r\n";
+    const std::string filling(host::kMostLineUnits - std::strlen("\"\"=dword:1"), 'd');
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"long-name.reg", "REGEDIT4\r\n" + key + "\"" + std::string(2200000, 'n') + "\"=\"x\"\r\n"},
+        {"dword-line.reg",
+         "Windows Registry Editor Version 5.00\r\n" + key + "\"" + filling + "\"=dword:1\r\n"},
+        {"one-root.reg", "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER]\r\n"},
+        {"comments-only.reg", "; a placeholder of the device's build\r\n"}};
+    for (const auto& [name, text] : files) {
+        SCOPED_TRACE(name);
+        ExpectRoundTrip({folder_.Write(name, text)});
+    }
 }
 
 TEST_F(ScanExport, AFileThatCannotBeWrittenFailsTheRun) {

@@ -5,20 +5,8 @@
 
 namespace scan {
 
-Utf16File::~Utf16File() {
-    if (file_) {
-        std::fclose(file_);
-    }
-}
-
-bool Utf16File::Open(const std::string& path) {
-    file_ = std::fopen(path.c_str(), "wb");
-    if (!file_) {
-        error_ = std::strerror(errno);
-        return false;
-    }
+Utf16File::Utf16File(std::FILE* stream) : stream_(stream) {
     Put(u'\uFEFF');
-    return true;
 }
 
 void Utf16File::Put(std::u16string_view text) {
@@ -40,7 +28,7 @@ void Utf16File::Flush() {
         bytes[count++] = static_cast<unsigned char>(buffer_[i] & 0xFF);
         bytes[count++] = static_cast<unsigned char>(buffer_[i] >> 8);
         if (count == sizeof bytes || i + 1 == used_) {
-            if (error_.empty() && std::fwrite(bytes, 1, count, file_) != count) {
+            if (error_.empty() && std::fwrite(bytes, 1, count, stream_) != count) {
                 error_ = std::strerror(errno);
             }
             count = 0;
@@ -49,12 +37,8 @@ void Utf16File::Flush() {
     used_ = 0;
 }
 
-bool Utf16File::Close() {
+bool Utf16File::Finish() {
     Flush();
-    if (std::fclose(file_) != 0 && error_.empty()) {
-        error_ = std::strerror(errno);
-    }
-    file_ = nullptr;
     return error_.empty();
 }
 

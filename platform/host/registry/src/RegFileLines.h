@@ -5,6 +5,8 @@
 
 #include "RegFileBytes.h"
 
+#include "host/RegFile.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,9 +22,7 @@ struct ParseError {
 
 inline constexpr char kUnknownHeader[] = "not a registry file: the header is missing or unknown";
 
-// A line whose content, without its line end, holds more than this many UTF-16 units is
-// refused, in every encoding: a line an export writes in UTF-16 from an 8-bit one fits too.
-const std::size_t kMostLineUnits = 4 * 1024 * 1024;
+using host::kMostLineUnits;
 
 class RegFileLines {
 public:

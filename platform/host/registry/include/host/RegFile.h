@@ -71,6 +71,9 @@ std::optional<RegFileError>
 LoadRegTexts(const std::vector<std::pair<std::string, std::string>>& files,
              const RegFileOptions& options = RegFileOptions());
 
+// A line whose content, without its line end, holds more than this many UTF-16 units is
+// refused, in every encoding: a line an export writes in UTF-16 from an 8-bit one fits too.
+const std::size_t kMostLineUnits = 4 * 1024 * 1024;
 // Files included inside each other below the file loaded.
 const int kMostIncludeDepth = 32;
 // What the includes of one load may read in all, counting a file each time it is read.
