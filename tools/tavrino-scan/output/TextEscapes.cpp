@@ -72,7 +72,7 @@ char* WritePrintable(std::u16string_view text, std::size_t& i, char* at) {
     if (unit == u'\\') {
         *at++ = '\\';
         *at++ = '\\';
-    } else if (unit < 0x80) {
+    } else if (unit < 0xA0) {
         *at++ = '\\';
         *at++ = 'x';
         *at++ = kHexDigits[unit >> 4];

@@ -9,8 +9,8 @@
 
 namespace scan {
 
-// For lines people read: a control character as \xNN and a backslash as \\, so that every
-// line reads one way.
+// For lines people read: a control character (C0, DEL or C1, which a terminal may take as the
+// start of a sequence) as \xNN and a backslash as \\, so that every line reads one way.
 void AppendPrintable(std::u16string_view text, OutputBuffer& out);
 std::string Printable(std::u16string_view text);
 // A JSON string with its quotes; a unit of a broken surrogate pair as \uXXXX.
