@@ -13,8 +13,10 @@ namespace {
 const std::size_t kBufferBytes = 64 * 1024;
 const std::string_view kEightBitHeader = "REGEDIT4";
 const std::string_view kUnicodeHeader = "Windows Registry Editor Version 5.00";
-const std::string kLineTooLong =
-    "line longer than " + std::to_string(kMostLineUnits) + " characters";
+// Made when told, so that nothing is allocated before main.
+std::string LineTooLong() {
+    return "line longer than " + std::to_string(kMostLineUnits) + " characters";
+}
 const char kCarriageReturnAlone[] =
     "a carriage return (CR) without a line feed: lines must end with CRLF or LF";
 
@@ -174,11 +176,11 @@ bool RegFileLines::Next(std::u16string_view& line) {
         rawLine_.remove_suffix(UnitBytes());
     }
     if (rawLine_.size() > MostLineBytes()) {
-        throw ParseError{number_, kLineTooLong};
+        throw ParseError{number_, LineTooLong()};
     }
     const std::u16string_view text = Decode();
     if (text.size() > kMostLineUnits) {
-        throw ParseError{number_, kLineTooLong};
+        throw ParseError{number_, LineTooLong()};
     }
     line = header_ ? text : WithoutComment(text);
     return true;
@@ -222,7 +224,7 @@ bool RegFileLines::ReadRawLine() {
         const std::size_t taken = lineFeed == std::string::npos ? whole : lineFeed;
         // Room for the CR of a CRLF line end, which Next takes off before it counts.
         if (raw_.size() + taken > MostLineBytes() + UnitBytes()) {
-            throw ParseError{number_ + 1, kLineTooLong};
+            throw ParseError{number_ + 1, LineTooLong()};
         }
         if (lineFeed != std::string::npos && raw_.empty()) {
             rawLine_ = std::string_view(data, taken);
