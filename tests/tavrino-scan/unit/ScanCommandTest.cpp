@@ -137,6 +137,17 @@ TEST_F(ScanCommandTest, FileItCannotTakeIsNamedWithItsLineAndWhy) {
     }
 }
 
+// What a pattern costs is its length times the name's: it holds at most 255 characters.
+TEST_F(ScanCommandTest, PatternLongerThan255CharactersIsAUsageError) {
+    const std::string longest = "COM1:" + std::string(249, '*') + "\xC3\xA9";
+    EXPECT_EQ(Scan({"--match=" + longest, kSample}).status, 0);
+    const ScanRun run = Scan({"--match=" + longest + "*", kSample});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "tavrino-scan: --match takes a PATTERN of at most 255 characters\n"
+                       "Try 'tavrino-scan --help'.\n");
+}
+
 TEST_F(ScanCommandTest, UsageErrorsExitWithTwoAndSayWhy) {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{}, {"--table"}, {"--sort", kSample}, {"-t", kSample}}) {

@@ -1,5 +1,9 @@
 #include "options/ScanOptions.h"
 
+#include "selection/PortPattern.h"
+
+#include "host/Utf.h"
+
 #include <functional>
 
 namespace scan {
@@ -53,7 +57,12 @@ bool SetExport(const std::string& file, ScanOptions& options, std::ostream& err)
     return true;
 }
 
-bool SetMatch(const std::string& pattern, ScanOptions& options, std::ostream&) {
+bool SetMatch(const std::string& pattern, ScanOptions& options, std::ostream& err) {
+    if (host::FromUtf8(pattern).size() > kMostPatternUnits) {
+        err << "tavrino-scan: --match takes a PATTERN of at most " << kMostPatternUnits
+            << " characters\n";
+        return false;
+    }
     options.match = pattern;
     return true;
 }
