@@ -170,6 +170,28 @@ TEST_F(ScanExport, EveryRegistryTheToolLoadsReadsBack) {
     }
 }
 
+// A REG_SZ of a plain text with its null, of up to 1 MiB, is a string line; one of an odd
+// number of bytes, or a longer one, is its bytes.
+TEST_F(ScanExport, StringsUpTo1MiBAreStringLinesAndOddOnesTheirBytes) {
+    const std::size_t longest = (1 << 20) / 2 - 1; // units, and a null
+    const std::string text =
+        "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\K]\r\n"
+        "\"odd\"=hex(1):61,00,00,00,62\r\n"
+        "\"longest\"=\"" +
+        std::string(longest, 'x') + "\"\r\n\"longer\"=\"" + std::string(longest + 1, 'x') +
+        "\"\r\n";
+    ExpectRoundTrip({folder_.Write("strings.reg", text)});
+    const std::string bytes = ReadBytes(folder_.Path("export.reg"));
+    std::string exported; // its ASCII, a byte of each unit
+    for (std::size_t i = 2; i < bytes.size(); i += 2) {
+        exported += bytes[i];
+    }
+    EXPECT_NE(exported.find("\r\n\"odd\"=hex(1):61,00,00,00,62\r\n"), std::string::npos);
+    EXPECT_NE(exported.find("\r\n\"longest\"=\"" + std::string(longest, 'x') + "\"\r\n"),
+              std::string::npos);
+    EXPECT_NE(exported.find("\r\n\"longer\"=hex(1):78,00,78,00,"), std::string::npos);
+}
+
 TEST_F(ScanExport, AFileThatCannotBeWrittenFailsTheRun) {
     const std::string exported = folder_.Path("no-such-folder/export.reg");
     const ScanRun run = Scan({"--export=" + exported, kAllTypes});
