@@ -15,6 +15,8 @@ test_packages=("${host_packages[@]}" libgtest-dev libgmock-dev python3
     clang libclang-rt-14-dev xdotool x11-utils python3-xlib fonts-wine xserver-xephyr)
 run_packages=("${host_packages[@]}" python3 g++-mingw-w64-i686 binutils-mingw-w64-i686
     mingw-w64-i686-dev wine wine32:i386 fonts-wine xvfb xserver-xephyr xauth python3-xlib)
+# The checks of the scripts and the README.
+test_packages+=(shellcheck jq)
 bench_packages=("${host_packages[@]}" libbenchmark-dev wine wine32:i386)
 valgrind_packages=("${test_packages[@]}" valgrind)
 
@@ -25,7 +27,7 @@ run) wanted=("${run_packages[@]}") ;;
 bench) wanted=("${bench_packages[@]}") ;;
 valgrind) wanted=("${valgrind_packages[@]}") ;;
 *)
-    echo "usage: $0 host|test|run|bench|valgrind" >&2
+    echo "usage: install-deps.sh host|test|run|bench|valgrind" >&2
     exit 2
     ;;
 esac

@@ -1,3 +1,5 @@
+# shellcheck shell=bash
+# shellcheck disable=SC2154 # $run and $root are run-under-wine.sh's
 # The steps of run-under-wine.sh. Sourced after the harness's environment.sh and
 # wine-session.sh; $run is the run's own folder.
 
@@ -7,24 +9,53 @@ readonly about_command=57664
 readonly done_command=1
 
 # Writes the registry that tavrino-scan builds from its arguments as an export Wine reads.
-# A refusal ends the run with the tool's words and status; --help or --version print theirs.
+# A refusal ends the run with the tool's words and status.
 export_registry() { # tool export-file arguments...
     local tool="$1" file="$2" status=0
     shift 2
     "$tool" --table --export="$file" "$@" >"$run/scan.txt" 2>"$run/scan.err" || status=$?
+    ((status != 2)) || tell_usage_error
     cat "$run/scan.err" >&2
     ((status == 0)) || exit "$status"
     if [[ ! -s $file ]]; then
-        cat "$run/scan.txt"
-        exit 0
+        echo "run.sh: tavrino-scan wrote no registry to $file" >&2
+        exit 1
     fi
 }
 
+# tavrino-scan's usage error, told as the run command's where it is an option unknown to both.
+tell_usage_error() {
+    local option
+    option="$(sed -n "s/^tavrino-scan: unknown option '\(.*\)'\$/\1/p" "$run/scan.err" | head -n 1)"
+    if [[ -n $option ]]; then
+        echo "run.sh: unknown option '$option'" >&2
+    else
+        grep -v "^Try 'tavrino-scan --help'" "$run/scan.err" >&2 || true
+    fi
+    echo "run.sh: its own options are --dpi N, --about, --export=FILE, --help and --version;" \
+        "every other option goes to tavrino-scan." >&2
+    echo "Try 'tools/run.sh --help', and 'tavrino-scan --help' (tools/scan.sh --help) for" \
+        "tavrino-scan's options." >&2
+    exit 2
+}
+
+# The registry of the run, also where the user asked for it.
+keep_export() { # export-file user-file
+    if ! cp "$1" "$2" 2>"$run/copy.err"; then
+        echo "run.sh: cannot write the registry to $2: $(sed 's/^cp: //' "$run/copy.err")" >&2
+        exit 1
+    fi
+    echo "The registry of this run: $2"
+}
+
+# An X server that did not start on the user's display is told in our words alone.
 open_screen() { # folder size host-display
-    start_wine_session "$1" "$2" "$3" && return 0
-    if [[ -n $3 ]]; then
+    start_wine_session "$1" "$2" "$3" 2>"$run/session.err" && return 0
+    if [[ -n $3 ]] && ! wine_screen_alive; then
         echo "run.sh: cannot open a window on the display $3 (DISPLAY): no X server answers" \
             "there. Unset DISPLAY to run on a virtual screen." >&2
+    else
+        cat "$run/session.err" >&2
     fi
     exit 1
 }
@@ -37,22 +68,33 @@ import_export() { # file
     fi
 }
 
-meaning() { # exit code in hexadecimal
+# What an exit code of Tavrino means; closed_by tells who closed it with Done.
+meaning() { # exit-code-in-hexadecimal closed_by(run|user)
     case "$1" in
-    0x00000001) echo "closed with Done or OK (or a running instance was brought to the front)" ;;
-    0x00000002) echo "closed with Cancel or by the close message" ;;
+    0x00000001)
+        if [[ $2 == run ]]; then
+            echo "closed with Done, given by this run after the table and the screenshots"
+        else
+            echo "closed with Done or OK"
+        fi
+        ;;
+    0x00000002) echo "closed with Cancel, or by the close message" ;;
     0x00000000) echo "the main window could not be created" ;;
     0x80070057) echo "the name \"Tavrino\" belongs to a system object that is not a mutex" ;;
     0x80004005) echo "no application name, or the single-instance mutex could not be made" ;;
     0x8007000E) echo "out of memory while reading the ports" ;;
-    *) echo "not a code Tavrino ends with" ;;
+    *) echo "not a status Tavrino ends with" ;;
     esac
 }
 
-report_exit() { # the driver's exit line: "exit 0x00000001 1"
-    local code
-    code="$(awk '{print $2}' <<<"$1")"
-    echo "Tavrino ended with exit code $code: $(meaning "$code")"
+# "Tavrino ended with exit status 1: ...", an HRESULT's hexadecimal beside its decimal.
+report_exit() { # the driver's exit line, "exit 0x00000001 1"; closed_by(run|user)
+    local hex decimal
+    read -r _ hex decimal <<<"$1"
+    if ((decimal >= 0x80000000)); then
+        decimal="$decimal (HRESULT $hex)"
+    fi
+    echo "Tavrino ended with exit status $decimal: $(meaning "$hex" "$2")"
 }
 
 # On the user's display: the window stays for the user, the about box over it if asked.
@@ -75,7 +117,7 @@ show_for_use() { # size about(yes|no)
         echo "The screen's window was closed, and Tavrino with it."
         return 0
     fi
-    report_exit "$(tr -d '\r' <"$run/exit.txt")"
+    report_exit "$(tr -d '\r' <"$run/exit.txt")" user
 }
 
 # The driver stores its screenshots without compression; what the user keeps is compressed.
@@ -90,7 +132,7 @@ show_and_close() { # main-window.png [about-box.png]
     local program=$!
     driver wait-window "$title" 30000
     echo "Ports of the main window's table (Port, Description):"
-    driver list "$title" 1000 | tr -d '\r' | tail -n +2 | sed 's/^/  /'
+    driver list "$title" 1000 --escaped | tr -d '\r' | tail -n +2 | sed 's/^/  /'
     screenshot "$1"
     echo "Screenshot: $1"
     if [[ -n ${2:-} ]]; then
@@ -103,5 +145,5 @@ show_and_close() { # main-window.png [about-box.png]
     fi
     driver post "$title" 0x0111 $done_command 0
     wait "$program"
-    report_exit "$(tr -d '\r' <"$run/exit.txt")"
+    report_exit "$(tr -d '\r' <"$run/exit.txt")" run
 }

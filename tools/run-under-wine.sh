@@ -2,45 +2,25 @@
 # The second half of run.sh, on what is built: tavrino-scan builds the registry from the
 # files and exports it, and Tavrino shows it under Wine on a screen of a Pocket PC's size,
 # in a fresh prefix of the run's own.
-#   run-under-wine.sh ENVIRONMENT_FILE SCAN_TOOL OUTPUT_FOLDER [--dpi N] [--about]
-#                     [tavrino-scan's options] [--] [FILE.reg...]
-# Without files, the sample device. The screenshots go to OUTPUT_FOLDER, the run's prefix to a folder in it of its own, which
-# goes at the end.
+#   run-under-wine.sh ENVIRONMENT_FILE SCAN_TOOL OUTPUT_FOLDER [run.sh's arguments]
+# (run-arguments.sh tells them). The screenshots go to OUTPUT_FOLDER, the run's prefix to a
+# folder in it of its own, which goes at the end.
 set -euo pipefail
 
-usage() {
-    echo "usage: run.sh [--dpi N] [--about] [tavrino-scan's options] [FILE.reg...]" >&2
+if [[ $# -lt 3 ]]; then
+    echo "usage: run-under-wine.sh ENVIRONMENT_FILE SCAN_TOOL OUTPUT_FOLDER [run.sh's arguments]" >&2
     exit 2
-}
-
-[[ $# -ge 3 ]] || usage
+fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 environment="$1"
 scan_tool="$2"
 output="$3"
 shift 3
-dpi=96
-about=no
-scan_options=()
-while [[ $# -gt 0 ]]; do
-    case "$1" in
-    --dpi)
-        [[ ${2:-} =~ ^[1-9][0-9]*$ ]] || { echo "run.sh: --dpi needs a number" >&2; exit 2; }
-        dpi="$2"
-        shift 2
-        ;;
-    --about) about=yes; shift ;;
-    --define | -D)
-        [[ $# -ge 2 ]] || usage
-        scan_options+=("$1" "$2")
-        shift 2
-        ;;
-    --) shift; break ;;
-    -?*) scan_options+=("$1"); shift ;;
-    *) break ;;
-    esac
-done
-[[ $# -gt 0 ]] || set -- "$root/tests/fixtures/sample-device.reg"
+source "$root/tools/run-arguments.sh"
+parse_run_arguments "$@"
+answer_help_or_version
+dpi="$run_dpi"
+about="$run_about"
 
 user_display="${DISPLAY:-}"
 source "$root/tests/e2e/harness/environment.sh" "$environment"
@@ -55,7 +35,8 @@ finish() {
 }
 trap finish EXIT
 
-export_registry "$scan_tool" "$run/registry.reg" "${scan_options[@]}" "$@"
+export_registry "$scan_tool" "$run/registry.reg" "${scan_arguments[@]}"
+[[ -z $run_export ]] || keep_export "$run/registry.reg" "$run_export"
 bash "$root/tests/e2e/harness/make-prefix.sh" "$environment" >/dev/null
 screen_size="$((240 * dpi / 96))x$((320 * dpi / 96))"
 open_screen "$run" "$screen_size" "$user_display"

@@ -4,12 +4,11 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${TAVRINO_BUILD:-$root/build}
+source "$root/tools/build-trees.sh"
 
 "$root/tools/install-deps.sh" host >&2
-cmake -S "$root" -B "$build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DTAVRINO_SANITIZE=OFF -DTAVRINO_TESTS=OFF >&2
-cmake --build "$build/release" --target tavrino-scan >&2
+configure_tree release >&2
+build_tree release --target tavrino-scan >&2
 
 if [ $# -eq 0 ]; then
     set -- --table "$root/tests/fixtures/sample-device.reg"

@@ -1,54 +1,64 @@
 #!/usr/bin/env bash
-# Builds the host, 32-bit host, fuzz and win32 trees and runs every test: unit and resource tests
-# on the host, again as 32-bit code where the shell's structures have the device's sizes,
-# bounded fuzzing runs, end-to-end tests of the win32 program under Wine.
-#   test.sh --valgrind (or TAVRINO_VALGRIND=1): instead, builds a host tree without sanitizers
-#   and runs its unit tests under valgrind's memcheck; an error or a leak fails the test.
+# Builds the host, 32-bit host, fuzz and win32 trees and runs every test: unit and resource
+# tests on the host, again as 32-bit code where the shell's structures have the device's
+# sizes, bounded fuzzing runs, end-to-end tests of the win32 program under Wine, and the
+# checks of the checkout's scripts and README.
+#   test.sh [-j N] [--verbose] [--valgrind]
+#   -j N, --jobs=N  builds and tests N at a time (also TAVRINO_JOBS; every core by default)
+#   --verbose       also shows everything the builds and the tests print
+#   --valgrind      (also TAVRINO_VALGRIND=1) instead, builds a host tree without sanitizers
+#                   and runs its unit tests under valgrind's memcheck: an error or a leak
+#                   fails the test
+# What each tree's configure, build and tests print goes to its logs under the build folder.
+# The terminal shows a line per tree, every failing test's output and the totals, whose last
+# line is "N passed, N failed, N skipped". Exit status: 1 when a tree does not build or a test
+# fails, 2 for a usage error.
+# shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${TAVRINO_BUILD:-$root/build}
-jobs=$(nproc)
+# shellcheck source=test-steps.sh
+source "$(dirname "$0")/test-steps.sh"
 
-valgrind=${TAVRINO_VALGRIND:-0}
-case "${1:-}" in
---valgrind) valgrind=1 ;;
-"") ;;
-*)
-    echo "usage: $0 [--valgrind]" >&2
+usage() {
+    echo "usage: test.sh [-j N | --jobs=N] [--verbose] [--valgrind]" >&2
     exit 2
-    ;;
-esac
+}
 
-if [ "$valgrind" = 1 ]; then
-    "$root/tools/install-deps.sh" valgrind
-    # Every test program, the listing of its tests and tavrino-scan's runs go through the
-    # emulator: valgrind, whose own exit status tells its findings from a program's failure.
-    cmake -S "$root" -B "$build/host-valgrind" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-        -DTAVRINO_SANITIZE=OFF \
-        "-DCMAKE_CROSSCOMPILING_EMULATOR=valgrind;--error-exitcode=99;--leak-check=full"
-    cmake --build "$build/host-valgrind" -j "$jobs"
-    exec ctest --test-dir "$build/host-valgrind" --output-on-failure -j "$jobs"
+jobs=${TAVRINO_JOBS:-$(nproc)}
+verbose=0
+valgrind=${TAVRINO_VALGRIND:-0}
+while [[ $# -gt 0 ]]; do
+    case "$1" in
+    -j | --jobs)
+        [[ $# -ge 2 ]] || { echo "test.sh: $1 needs a number" >&2; usage; }
+        jobs="$2"
+        shift 2
+        ;;
+    --jobs=*) jobs="${1#--jobs=}"; shift ;;
+    -j?*) jobs="${1#-j}"; shift ;;
+    --verbose) verbose=1; shift ;;
+    --valgrind) valgrind=1; shift ;;
+    --help) sed -n '/^# shellcheck/q; 2,$ s/^# \{0,1\}//p' "$0"; exit 0 ;;
+    *) echo "test.sh: unknown argument: $1" >&2; usage ;;
+    esac
+done
+if ! [[ $jobs =~ ^[1-9][0-9]*$ ]]; then
+    echo "test.sh: the number of jobs is a whole number from 1, not '$jobs'" >&2
+    usage
 fi
 
-"$root/tools/install-deps.sh" test
+if [[ $valgrind == 1 ]]; then
+    packages=valgrind
+    trees=(host-valgrind)
+else
+    packages="test"
+    trees=(host host-i686 fuzz win32)
+fi
 
-cmake -S "$root" -B "$build/host" -G Ninja -DCMAKE_BUILD_TYPE=Debug
-cmake --build "$build/host" -j "$jobs"
-cmake -S "$root" -B "$build/host-i686" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/host-i686.cmake"
-cmake --build "$build/host-i686" -j "$jobs"
-CC=clang CXX=clang++ cmake -S "$root" -B "$build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTAVRINO_TESTS=OFF -DTAVRINO_FUZZ=ON
-cmake --build "$build/fuzz" -j "$jobs"
-cmake -S "$root" -B "$build/win32" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
-    -DTAVRINO_SCAN_TOOL="$build/host/tools/tavrino-scan/tavrino-scan"
-cmake --build "$build/win32" -j "$jobs"
-
-status=0
-ctest --test-dir "$build/host" --output-on-failure -j "$jobs" || status=1
-ctest --test-dir "$build/host-i686" --output-on-failure -j "$jobs" || status=1
-ctest --test-dir "$build/fuzz" --output-on-failure -j "$jobs" || status=1
-ctest --test-dir "$build/win32" --output-on-failure -j "$jobs" || status=1
-exit $status
+mkdir -p "$logs"
+install_packages "$packages"
+for tree in "${trees[@]}"; do
+    test_tree "$tree"
+done
+print_totals
+((failed_trees == 0 && failed == 0))

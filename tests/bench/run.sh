@@ -11,13 +11,12 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build=${TAVRINO_BUILD:-$root/build}
+source "$root/tools/build-trees.sh"
 tree=$build/bench
 
 "$root/tools/install-deps.sh" bench >&2
-cmake -S "$root" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DTAVRINO_SANITIZE=OFF -DTAVRINO_TESTS=OFF -DTAVRINO_BENCH=ON >&2
-cmake --build "$tree" --target tavrino_scan_bench tavrino-scan tavrino_load_only >&2
+configure_tree bench >&2
+build_tree bench --target tavrino_scan_bench tavrino-scan tavrino_load_only >&2
 
 # Wine's own prefix for the comparison, never the user's; its server ends with this script.
 source "$root/tests/e2e/harness/wine-settings.sh"

@@ -26,7 +26,11 @@ void PaintText(HWND button, HDC dc, RECT rect, UINT alignment, COLORREF colour) 
     HGDIOBJ font = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, colour);
-    DrawTextW(dc, text, length, &rect, alignment | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    // Not clipped: at some resolutions (Tahoma at 120 dpi) Wine draws a text wider than it
+    // measures it, and a label put against its right edge would lose its last stroke. The
+    // label's margin takes what runs over.
+    DrawTextW(dc, text, length, &rect,
+              alignment | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
     SelectObject(dc, font);
 }
 

@@ -45,8 +45,14 @@ HWND Panel() {
     return g_panel;
 }
 
+// A window follows the panel without a repaint, as the device's programs do, and the
+// device's window system paints what it gains once nothing covers it. Wine instead keeps
+// each window's pixels, and of a window moved that way only the part then in view: the rest,
+// under the panel or under another dialog, would stay black when uncovered.
 BOOL CALLBACK Announce(HWND window, LPARAM) {
     SendMessageW(window, WM_SETTINGCHANGE, SPI_SETSIPINFO, 0);
+    RedrawWindow(window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
     return TRUE;
 }
 

@@ -10,22 +10,20 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../../.." && pwd)
-build=${TAVRINO_BUILD:-$root/build}
+source "$root/tools/build-trees.sh"
 # Wine's start-up varies by some tens of milliseconds: the median needs many starts.
 runs=40
-if [[ ${1:-} == --runs ]]; then
-    [[ ${2:-} =~ ^[1-9][0-9]*$ ]] || { echo "run.sh: --runs needs a number" >&2; exit 2; }
-    runs=$2
-    shift 2
-fi
+case "${1:-}" in
+--runs) runs=${2:-}; shift $(($# < 2 ? 1 : 2)) ;;
+--runs=*) runs=${1#--runs=}; shift ;;
+esac
+[[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "tests/bench/wine/run.sh: --runs needs a number" >&2; exit 2; }
 [[ $# -gt 0 ]] || set -- "$root/tests/fixtures/sample-device.reg"
 
 "$root/tools/install-deps.sh" run >&2
 tree="$build/win32"
-cmake -S "$root" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >&2
-cmake --build "$tree" --target tavrino tavrino-driver tavrino-minimal-dialog \
-    tavrino-start-timer >&2
+configure_tree win32 >&2
+build_tree win32 --target tavrino tavrino-driver tavrino-minimal-dialog tavrino-start-timer >&2
 
 environment="$tree/tests/e2e/e2e-environment.sh"
 source "$root/tests/e2e/harness/environment.sh" "$environment"

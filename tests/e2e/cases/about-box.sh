@@ -3,6 +3,8 @@
 # menu-bar commands close it, the main window stays open with the same table, and a second
 # opening looks the same as the first.
 
+# shellcheck shell=bash
+# shellcheck disable=SC2034 # case-body.sh reads REGISTRY
 REGISTRY="$TAVRINO_E2E_SOURCE/fixtures/main-window.reg"
 source "$TAVRINO_E2E_SOURCE/harness/program-lib.sh"
 

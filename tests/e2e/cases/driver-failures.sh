@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The driver reports what it cannot do with its exit code: 1 for a window that is not
 # there, 2 for arguments it cannot read, so that a case never mistakes a miss for success.
 

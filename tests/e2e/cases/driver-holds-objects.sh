@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The driver holds a named mutex or event for another program to meet: a second holder
 # learns that the name exists, a name held as an event cannot become a mutex (error 6),
 # and the name is free again once the holder's time is up or it is killed.

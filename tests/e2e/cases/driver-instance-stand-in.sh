@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The instance stand-in, the running instance that a second start of the program hands
 # its command line to, reports each record and each activation as it gets it; the driver
 # hands it records, brings windows to the front and sees which one is there. The stand-in

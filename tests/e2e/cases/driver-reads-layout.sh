@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The driver reads how a window is laid out: the list control's columns with their widths
 # and alignment, where the window and the windows belonging to it are on the screen
 # (children, an owned popup and the popup's children), and where each control sits in

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The driver against a window whose contents are known: it waits for the window, reads
 # the sorted list across processes (texts beyond ASCII, an empty cell), sends and posts
 # messages, and reads an exit code that needs all 32 bits.

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The driver's screenshot is a PNG of the whole virtual screen that another reader
 # accepts, and shows the window that is open.
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What a driver instance's "Key" names decides its description: a Key naming the
 # instance's own key gives that key's FriendlyName (or none); a Key longer than 255
 # characters opens when the key exists, which on Wine it can only as a path of names that are

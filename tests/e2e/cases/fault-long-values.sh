@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Values of 1 MiB are read whole: a driver's FriendlyName, an instance's Name and a
 # Bluetooth port's Port reach the table with every one of their 524,287 characters (the
 # 1,048,576 bytes of the value hold them and their terminating zero). A Key of that length

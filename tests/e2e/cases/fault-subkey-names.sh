@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A subkey name that does not fit the scan's 128-unit name buffer ends that enumeration
 # where it stands: the ports whose subkeys come after it are not listed, those before it
 # stay, and the other scan still runs. A name of 127 characters fits. Wine hands out the

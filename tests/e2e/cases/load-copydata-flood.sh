@@ -2,6 +2,8 @@
 # main window: each is answered 0 without being read, the window goes on answering, its
 # table stays as it was and it still closes with its code.
 
+# shellcheck shell=bash
+# shellcheck disable=SC2034 # case-body.sh reads REGISTRY
 REGISTRY="$TAVRINO_E2E_SOURCE/fixtures/main-window.reg"
 source "$TAVRINO_E2E_SOURCE/harness/program-lib.sh"
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A device with 5,000 serial driver instances and 500 Bluetooth ports: all 5,500 rows are
 # shown, each with its own driver's friendly name or "Bluetooth", sorted by port name
 # although neither the registry nor the scan has them in that order.

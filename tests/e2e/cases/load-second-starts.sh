@@ -2,11 +2,14 @@
 # lines of every kind: each one ends with 1, the first instance's table does not change,
 # and the first instance still closes with its code.
 
+# shellcheck shell=bash
+# shellcheck disable=SC2034 # case-body.sh reads REGISTRY
 REGISTRY="$TAVRINO_E2E_SOURCE/fixtures/main-window.reg"
 source "$TAVRINO_E2E_SOURCE/harness/program-lib.sh"
 
 # Each start costs two Wine processes (the driver's and the program's), about 0.3 to 0.5 s
 # on two cores: more than the usual 90 s.
+# shellcheck disable=SC2034 # run-case.sh and CMakeLists.txt read this line
 CASE_SECONDS=180
 
 readonly starts=200

@@ -1,6 +1,8 @@
 # A person closes the main window with the mouse: the title bar's Done button ("ok") and
 # the menu bar's Done end the program with 1, the menu bar's Cancel with 2.
 
+# shellcheck shell=bash
+# shellcheck disable=SC2034 # case-body.sh reads REGISTRY
 REGISTRY="$TAVRINO_E2E_SOURCE/fixtures/two-ports.reg"
 source "$TAVRINO_E2E_SOURCE/harness/program-lib.sh"
 

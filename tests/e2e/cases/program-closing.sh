@@ -2,6 +2,8 @@
 # Cancel and the close message with 2, whatever the notification code; other commands close
 # nothing and leave the table as it was.
 
+# shellcheck shell=bash
+# shellcheck disable=SC2034 # case-body.sh reads REGISTRY
 REGISTRY="$TAVRINO_E2E_SOURCE/fixtures/two-ports.reg"
 source "$TAVRINO_E2E_SOURCE/harness/program-lib.sh"
 

@@ -2,6 +2,8 @@
 # --table` prints for the same file (its own test holds them), COM7: with the description
 # that its driver's Key finds, though that Key begins with a backslash, as on the device.
 
+# shellcheck shell=bash
+# shellcheck disable=SC2034 # case-body.sh reads REGISTRY
 REGISTRY="$TAVRINO_E2E_SOURCE/../fixtures/device-registry.reg"
 source "$TAVRINO_E2E_SOURCE/harness/program-lib.sh"
 

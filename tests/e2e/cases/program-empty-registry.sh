@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A device without serial ports: the two headings and no row; the window closes as usual.
 
 source "$TAVRINO_E2E_SOURCE/harness/program-lib.sh"

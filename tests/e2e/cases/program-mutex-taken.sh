@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # When the name "Tavrino" is taken: by an object that is not a mutex, the program ends with
 # 0x80070057; by a mutex whose holder shows no window, it tries for about 2.5 seconds and then
 # runs as a full instance without a mutex of its own; when the holder ends while it tries,

@@ -2,6 +2,8 @@
 # hands over its command line (only when it has one), brings the first to the front and
 # ends with 1; the first goes on with its table unchanged and still closes with its codes.
 
+# shellcheck shell=bash
+# shellcheck disable=SC2034 # case-body.sh reads REGISTRY
 REGISTRY="$TAVRINO_E2E_SOURCE/fixtures/main-window.reg"
 source "$TAVRINO_E2E_SOURCE/harness/program-lib.sh"
 

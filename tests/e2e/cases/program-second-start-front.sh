@@ -3,6 +3,8 @@
 # window is the foreground window afterwards and shows over the other; with the about box
 # open, the about box is, and shows over both. Every second start ends with 1.
 
+# shellcheck shell=bash
+# shellcheck disable=SC2034 # case-body.sh reads REGISTRY
 REGISTRY="$TAVRINO_E2E_SOURCE/fixtures/main-window.reg"
 source "$TAVRINO_E2E_SOURCE/harness/program-lib.sh"
 

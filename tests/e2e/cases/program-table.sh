@@ -1,6 +1,8 @@
 # The main window as a person meets it: the ports of the device's registry in the list
 # control's sorted order, each with its driver's friendly name, under the two headings.
 
+# shellcheck shell=bash
+# shellcheck disable=SC2034 # case-body.sh reads REGISTRY
 REGISTRY="$TAVRINO_E2E_SOURCE/fixtures/main-window.reg"
 source "$TAVRINO_E2E_SOURCE/harness/program-lib.sh"
 

@@ -4,6 +4,8 @@
 # marked shown, as a window manager would mark it, which is what Wine waits for before it
 # hides a window; the closed about box is no longer shown.
 
+# shellcheck shell=bash
+# shellcheck disable=SC2034 # case-body.sh reads REGISTRY
 REGISTRY="$TAVRINO_E2E_SOURCE/fixtures/two-ports.reg"
 source "$TAVRINO_E2E_SOURCE/harness/program-lib.sh"
 source "$TAVRINO_E2E_SOURCE/harness/x-windows.sh"

@@ -3,6 +3,8 @@
 # ends a REG_SZ given as hex with a null of its own: "unterminated" gains one, and the bytes of
 # "odd", of an odd count, run into memory past the data; only its type is compared.
 
+# shellcheck shell=bash
+# shellcheck disable=SC2034 # case-body.sh reads REGISTRY
 REGISTRY="$TAVRINO_E2E_SOURCE/fixtures/all-value-types-export.reg"
 
 run_case() {

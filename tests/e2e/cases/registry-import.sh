@@ -1,5 +1,7 @@
 # A case's registry fixture reaches the prefix's registry before its steps run.
 
+# shellcheck shell=bash
+# shellcheck disable=SC2034 # case-body.sh reads REGISTRY
 REGISTRY="$TAVRINO_E2E_SOURCE/fixtures/two-ports.reg"
 
 run_case() {

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The resources of tavrino.exe as the platform reads them: the dialogs it creates from
 # templates 100 and 129, the strings, menu-bar definitions, icon, accelerators and version.
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The desktop stand-in for the Pocket PC shell, met with the mouse as a person meets it:
 # a dialog set up as the program's are fills the screen but for the menu bar along the
 # bottom, with Done and Cancel at its two ends and the input-panel button's small picture
@@ -87,14 +88,14 @@ check_set_up() {
     expect_inside "Done, the left soft key" "$done_rect" "0 454 320 480"
     expect_inside "Cancel, the right soft key" "$cancel_rect" "320 454 640 480"
     expect_inside "the input-panel button, between them" "$sip_rect" "$bar_rect"
-    local -a sip done cancel
+    local -a sip done_button cancel
     read -ra sip <<<"$sip_rect"
-    read -ra done <<<"$done_rect"
+    read -ra done_button <<<"$done_rect"
     read -ra cancel <<<"$cancel_rect"
     ((sip[0] < 320 && sip[2] > 320)) || fail "the input-panel button is not in the middle: $sip_rect"
     ((sip[2] - sip[0] <= 40 && sip[0] + sip[2] - 640 <= 1 && 640 - sip[0] - sip[2] <= 1)) ||
         fail "the input-panel button is not a small picture's room centred on the bar: $sip_rect"
-    ((done[0] <= 2)) || fail "Done does not begin at the bar's left end: $done_rect"
+    ((done_button[0] <= 2)) || fail "Done does not begin at the bar's left end: $done_rect"
     ((cancel[2] >= 638)) || fail "Cancel does not end at the bar's right end: $cancel_rect"
 
     ok_rect="$(owned_rect ok)"

@@ -6,8 +6,11 @@
 # draws it. Its weight is checked at 96 dpi only: Wine draws its Tahoma Bold at 24 pixels with
 # the regular face's strokes, as thick as at 12. The main window has no strip, moves no
 # control and keeps its columns 80 and 120 pixels wide.
+# shellcheck shell=bash
+# shellcheck disable=SC2034 # run-case.sh and CMakeLists.txt read this line
 CASE_SECONDS=150
 
+# shellcheck disable=SC2034 # case-body.sh reads REGISTRY
 REGISTRY="$TAVRINO_E2E_SOURCE/fixtures/two-ports.reg"
 source "$TAVRINO_E2E_SOURCE/harness/program-lib.sh"
 

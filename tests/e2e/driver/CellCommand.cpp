@@ -1,10 +1,9 @@
-// cell: the whole text of one cell of a report-view list control, however long it is;
-// the list command reads at most 1023 code units of a cell.
+// cell: the whole text of one cell of a report-view list control, however long it is.
 
 #include "Arguments.h"
 #include "Commands.h"
 #include "Console.h"
-#include "RemoteMemory.h"
+#include "WholeCell.h"
 
 #include <commctrl.h>
 
@@ -14,36 +13,7 @@ namespace driver {
 
 namespace {
 
-struct CellAddress {
-    HWND list;
-    int row;
-    int column;
-};
-
-// The cell's text as far as `capacity` code units, its zero included, hold it; `fits`
-// tells whether that was all of it.
-std::optional<std::wstring> ReadCellInto(HANDLE process, const CellAddress& cell,
-                                         std::size_t capacity, bool& fits) {
-    RemoteMemory memory(process, sizeof(LVITEMW) + capacity * sizeof(wchar_t));
-    LVITEMW request = {};
-    request.iSubItem = cell.column;
-    request.pszText = static_cast<LPWSTR>(memory.At(sizeof request));
-    request.cchTextMax = static_cast<int>(capacity);
-    if (!memory.IsValid() || !memory.Write(0, &request, sizeof request)) {
-        return std::nullopt;
-    }
-    const LRESULT length =
-        SendMessageW(cell.list, LVM_GETITEMTEXTW, cell.row, reinterpret_cast<LPARAM>(memory.At(0)));
-    // A copy cut to the buffer fills it up to its last unit.
-    fits = static_cast<std::size_t>(length) + 1 < capacity;
-    std::wstring text(static_cast<std::size_t>(length), L'\0');
-    if (length > 0 && !memory.Read(sizeof request, text.data(), text.size() * sizeof(wchar_t))) {
-        return std::nullopt;
-    }
-    return text;
-}
-
-std::optional<std::wstring> ReadWholeCell(const CellAddress& cell) {
+std::optional<std::wstring> ReadCellOfAnotherProcess(const CellAddress& cell) {
     DWORD processId = 0;
     GetWindowThreadProcessId(cell.list, &processId);
     HANDLE process =
@@ -51,16 +21,9 @@ std::optional<std::wstring> ReadWholeCell(const CellAddress& cell) {
     if (process == nullptr) {
         return std::nullopt;
     }
-    std::optional<std::wstring> text;
-    bool fits = false;
-    for (std::size_t capacity = 1024; !fits && capacity <= (1u << 26); capacity *= 4) {
-        text = ReadCellInto(process, cell, capacity, fits);
-        if (!text) {
-            break;
-        }
-    }
+    auto text = ReadWholeCell(process, cell);
     CloseHandle(process);
-    return fits ? text : std::nullopt;
+    return text;
 }
 
 } // namespace
@@ -87,7 +50,8 @@ int Cell(const Arguments& arguments) {
         e2e::PrintErrorLine(L"the list has " + std::to_wstring(rows) + L" rows");
         return kFailed;
     }
-    const auto text = ReadWholeCell({list, static_cast<int>(*row), static_cast<int>(*column)});
+    const auto text =
+        ReadCellOfAnotherProcess({list, static_cast<int>(*row), static_cast<int>(*column)});
     if (!text) {
         e2e::PrintErrorLine(L"cannot read the cell across processes, error " +
                             std::to_wstring(GetLastError()));

@@ -33,5 +33,6 @@ int Activate(const Arguments& arguments);
 int WaitForeground(const Arguments& arguments);
 int WaitWindowAt(const Arguments& arguments);
 int RegistryValues(const Arguments& arguments);
+int TextInk(const Arguments& arguments);
 
 } // namespace driver

@@ -1,6 +1,7 @@
 #include "ListReader.h"
 
 #include "RemoteMemory.h"
+#include "WholeCell.h"
 
 #include <commctrl.h>
 
@@ -20,7 +21,8 @@ constexpr std::size_t kBlockSize = kTextOffset + kTextCapacity * sizeof(wchar_t)
 
 class ListCursor {
 public:
-    ListCursor(HWND list, RemoteMemory& memory) : list_(list), memory_(memory) {}
+    ListCursor(HANDLE process, HWND list, RemoteMemory& memory)
+        : process_(process), list_(list), memory_(memory) {}
 
     std::optional<ListColumn> Column(int column) {
         LVCOLUMNW request = {};
@@ -49,9 +51,13 @@ public:
         if (!ClearText() || !memory_.Write(0, &request, sizeof request)) {
             return std::nullopt;
         }
-        const LRESULT length =
-            SendMessageW(list_, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(memory_.At(0)));
-        return ReadText(static_cast<std::size_t>(length));
+        const auto length = static_cast<std::size_t>(
+            SendMessageW(list_, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(memory_.At(0))));
+        // A copy cut to the buffer fills it: the rest is read in a block of its size.
+        if (length + 1 >= kTextCapacity) {
+            return ReadWholeCell(process_, {list_, row, column});
+        }
+        return ReadText(length);
     }
 
 private:
@@ -73,6 +79,7 @@ private:
         return text;
     }
 
+    HANDLE process_;
     HWND list_;
     RemoteMemory& memory_;
 };
@@ -105,7 +112,7 @@ std::optional<ListContents> ReadListControl(HWND list) {
     if (!memory.IsValid()) {
         return std::nullopt;
     }
-    ListCursor cursor(list, memory);
+    ListCursor cursor(process.get(), list, memory);
     ListContents contents;
     const int columns = ColumnCount(list);
     for (int column = 0; column < columns; ++column) {

@@ -22,7 +22,7 @@ constexpr std::size_t kAny = static_cast<std::size_t>(-1);
 
 const Command kCommands[] = {
     {L"wait-window", L"TITLE TIMEOUT_MS", 2, 2, driver::WaitWindow},
-    {L"list", L"TITLE CONTROL_ID", 2, 2, driver::List},
+    {L"list", L"TITLE CONTROL_ID [--escaped]", 2, 3, driver::List},
     {L"cell", L"TITLE CONTROL_ID ROW COLUMN", 4, 4, driver::Cell},
     {L"send", L"TITLE MSG WPARAM LPARAM", 4, 4, driver::Send},
     {L"post", L"TITLE MSG WPARAM LPARAM", 4, 4, driver::Post},
@@ -41,6 +41,7 @@ const Command kCommands[] = {
     {L"wait-foreground", L"TITLE TIMEOUT_MS", 2, 2, driver::WaitForeground},
     {L"wait-window-at", L"X Y TITLE TIMEOUT_MS", 4, 4, driver::WaitWindowAt},
     {L"registry-values", L"HKCU\\PATH|HKLM\\PATH", 1, 1, driver::RegistryValues},
+    {L"text-ink", L"TEXT", 1, 1, driver::TextInk},
 };
 
 int Usage() {

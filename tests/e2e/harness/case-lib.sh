@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Steps the cases are written in. Sourced by run-case.sh and case-body.sh; the paths come
 # from the build's environment file, CASE_WORK is the case's own folder.
 

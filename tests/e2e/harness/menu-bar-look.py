@@ -3,12 +3,15 @@
 what it found.
 
   menu-bar-look.py SCREEN.png "LEFT TOP RIGHT BOTTOM" BACKGROUND soft-keys|input-panel-only
+                   [LEFT_INK RIGHT_INK]
 
 The rectangle is the bar on the screen, BACKGROUND its colour ("rrggbb"). Rows of one colour
 across the bar (its top line) are set aside; in the others, what is not background is ink.
 The bar is flat: its ink lies in separate marks with background between them, not in raised
 buttons that span it. soft-keys: three marks, a label at the left end, a small picture in the
-middle and a label at the right end. input-panel-only: the small picture in the middle alone."""
+middle and a label at the right end; with LEFT_INK and RIGHT_INK, the widths of the two
+labels' ink when drawn whole, each label is that wide: none is cut at its edge. input-panel-only:
+the small picture in the middle alone."""
 
 import sys
 
@@ -52,6 +55,13 @@ def check_picture(mark, width, height):
         fail(f"the middle mark (x {first}-{last}) is not in the middle of {width} px")
 
 
+def check_label(name, mark, ink):
+    first, last = mark
+    if last - first + 1 != ink:
+        fail(f"the {name} label's ink is {last - first + 1} px wide (x {first}-{last}), not the "
+             f"{ink} px of its text drawn whole")
+
+
 def main(arguments):
     image = png_image.load(arguments[0])
     bar = [int(v) for v in arguments[1].split()]
@@ -66,7 +76,11 @@ def main(arguments):
         return
     if len(found) != 3:
         fail(f"{len(found)} marks, not a label at each end and a picture between them")
-    (left_first, _), picture, (_, right_last) = found
+    left, picture, right = found
+    if len(arguments) == 6:
+        check_label("left", left, int(arguments[4]))
+        check_label("right", right, int(arguments[5]))
+    left_first, right_last = left[0], right[1]
     if left_first > height:
         fail(f"the left label starts at x {left_first}, not at the bar's left end")
     if width - 1 - right_last > height:
@@ -75,6 +89,6 @@ def main(arguments):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 5 or sys.argv[4] not in ("soft-keys", "input-panel-only"):
+    if len(sys.argv) not in (5, 7) or sys.argv[4] not in ("soft-keys", "input-panel-only"):
         sys.exit(__doc__)
     main(sys.argv[1:])

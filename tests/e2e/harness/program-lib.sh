@@ -1,6 +1,8 @@
+# shellcheck shell=bash
 # Steps of the cases that run tavrino.exe itself. Sourced by those cases.
 
 readonly TAVRINO_TITLE="Tavrino"
+# shellcheck disable=SC2034 # the cases use it
 readonly WM_CLOSE=0x0010
 readonly WM_COMMAND=0x0111
 

@@ -16,7 +16,9 @@ require_tool Xvfb xvfb
 # reads the same line); CTest's limit is higher, so that clean-up always gets its turn.
 case_seconds="$(sed -n 's/^CASE_SECONDS=\([0-9][0-9]*\)$/\1/p' "$case_file" | head -n 1)"
 readonly case_seconds="${case_seconds:-90}"
-readonly screen="640x480"
+# 640 x 480, unless the case asks for another size in a line CASE_SCREEN=WIDTHxHEIGHT.
+screen="$(sed -n 's/^CASE_SCREEN=\([1-9][0-9]*x[1-9][0-9]*\)$/\1/p' "$case_file" | head -n 1)"
+readonly screen="${screen:-640x480}"
 
 case_name="$(basename "$case_file" .sh)"
 CASE_WORK="$TAVRINO_E2E_WORK/cases/$case_name"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A fresh Wine prefix on an X server of its own, for the end-to-end cases, the run command
 # and the Wine benchmark. Sourced after environment.sh, which names the pristine prefix.
 #   start_wine_session FOLDER WIDTHxHEIGHT [HOST_DISPLAY]
@@ -45,8 +46,10 @@ start_window_states() { # folder
         echo "error: python3-xlib is not installed (Debian package python3-xlib)" >&2
         return 1
     fi
+    # Made here, so that it is there to read before the background job has opened it.
+    : >"$1/window-states.out"
     /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/window-states.py" \
-        >"$1/window-states.out" 2>&1 &
+        >>"$1/window-states.out" 2>&1 &
     session_states_pid=$!
     local _
     for _ in $(seq 100); do

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The Wine settings every run of the harness and the benchmarks shares. Sourced.
 
 export WINEARCH=win32

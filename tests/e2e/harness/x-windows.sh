@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The programs' windows as the X server holds them: Wine gives each top-level window an X
 # window named by its title. Sourced by the cases that look there.
 

@@ -1,3 +1,5 @@
+# shellcheck shell=bash
+# shellcheck disable=SC2154 # $source, $environment, $scan_tool and $work are the caller's
 # Steps of check-run-command.sh: runs of tools/run-under-wine.sh and what they printed.
 # $source, $environment, $scan_tool and $work come from it.
 
@@ -24,6 +26,12 @@ expect_run() { # what status tool arguments...
 # The rows of the window's table that a run printed.
 window_rows() { # output-file
     sed -n '/^Ports of the main window/,/^Screenshot/p' "$1" | grep '^  ' || true
+}
+
+printed_rows() { window_rows "$work/out"; }
+
+expect_last_line() { # what line
+    expect_equal "$1" "$2" "$(tail -n 1 "$work/out")"
 }
 
 expect_shown_nothing() { # what
@@ -111,7 +119,7 @@ check_about_on_display() {
     wait_on_screen Tavrino >/dev/null
     click_top_ok
     finish_on_display "--about on a display"
-    grep -q "Tavrino ended with exit code 0x00000001: closed with Done or OK" "$work/shown.out" ||
+    grep -qx "Tavrino ended with exit status 1: closed with Done or OK" "$work/shown.out" ||
         fail "--about on a display: $(cat "$work/shown.out")"
 }
 
@@ -136,7 +144,8 @@ check_stale_display() {
     DISPLAY=":$number" bash "$source/tools/run-under-wine.sh" "$environment" "$scan_tool" \
         "$work/stale.shots" >"$work/stale.out" 2>"$work/stale.err" || status=$?
     expect_equal "a stale DISPLAY: exit status" 1 "$status"
-    grep -q "cannot open a window on the display :$number (DISPLAY)" "$work/stale.err" ||
-        fail "a stale DISPLAY is not told: $(cat "$work/stale.err")"
+    expect_equal "a stale DISPLAY: the message, ours alone" \
+        "run.sh: cannot open a window on the display :$number (DISPLAY): no X server answers there. Unset DISPLAY to run on a virtual screen." \
+        "$(cat "$work/stale.err")"
     [[ ! -s $work/stale.out ]] || fail "a stale DISPLAY: $(cat "$work/stale.out")"
 }

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# test.sh's reading of a CTest run, run as test.sh runs it: of a run with a test of each
+# outcome, the counts CTest itself gives (a skipped or disabled test skipped, one that could
+# not run failed) and every failing test's output in full.
+#   check-test-report.sh SOURCE_DIR
+set -euo pipefail
+
+source_dir="$1"
+source "$source_dir/tools/test-steps.sh"
+jobs=2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+report() { python3 "$source_dir/tools/test-report.py" "$@"; }
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake -S "$source_dir/tests/checkout/report-fixture" -B "$work/tree" >/dev/null
+run_tests "$work/tree" "$work/tests.xml" >"$work/ctest.log" 2>&1 && fail "CTest passed the failures"
+
+counts=$(report counts "$work/tests.xml")
+[[ $counts == "1 5 3" ]] || fail "counts '$counts', not '1 5 3' (passed failed skipped)"
+grep -q "5 tests failed out of 8" "$work/ctest.log" || fail "CTest counts otherwise: $(cat "$work/ctest.log")"
+
+report failures "$work/tests.xml" >"$work/failures.txt"
+for name in fails has-no-program sets-up needs-set-up fails-at-length; do
+    grep -qx -- "--- FAILED: $name" "$work/failures.txt" || fail "$name is not among the failures"
+done
+for name in passes skips skips-by-output is-disabled; do
+    ! grep -q -- "--- FAILED: $name$" "$work/failures.txt" || fail "$name is among the failures"
+done
+sed -n '/^--- FAILED: fails$/,/^--- end of fails$/p' "$work/failures.txt" >"$work/fails.txt"
+printf '%s\n' "--- FAILED: fails" "first line" "last line" "--- end of fails" | diff - "$work/fails.txt" ||
+    fail "the output of 'fails' is not as it printed"
+sed -n '/^--- FAILED: fails-at-length$/,/^--- end of fails-at-length$/p' "$work/failures.txt" |
+    sed '1d;$d' >"$work/long.txt"
+{ seq 100000; echo "the end"; } | cmp -s - "$work/long.txt" || fail "the long output is cut"
+echo PASS
