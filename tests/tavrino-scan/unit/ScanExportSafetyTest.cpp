@@ -3,6 +3,7 @@
 #include "support/CallSequence.h"
 #include "support/TempFolder.h"
 
+#include "FileBytes.h"
 #include "ScanRun.h"
 #include "host/RegFile.h"
 
@@ -21,13 +22,6 @@ namespace {
 
 const std::string kDevice = "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Drivers\\Active\\01]\r\n"
                             "\"Name\"=\"COM1:\"\r\n";
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 class ExportSafety : public StandInTest {
 protected:

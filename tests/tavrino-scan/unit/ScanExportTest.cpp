@@ -3,6 +3,7 @@
 #include "support/CallSequence.h"
 #include "support/TempFolder.h"
 
+#include "FileBytes.h"
 #include "ScanRun.h"
 #include "host/RegFile.h"
 #include "host/RegistryWalk.h"
@@ -56,13 +57,6 @@ std::string DumpRegistry() {
     RegistryDump dump;
     host::WalkRegistry(dump);
     return dump.text();
-}
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
 }
 
 class ScanExport : public StandInTest {
