@@ -104,6 +104,7 @@ bool ExportTarget::Commit() {
             return Fail(std::strerror(errno));
         }
         temporary_.clear();
+        removed_.reset();
     }
     return error_.empty();
 }
