@@ -8,8 +8,8 @@
 #   install-deps.sh valgrind - the test suite's packages and valgrind (tools/test.sh --valgrind)
 set -euo pipefail
 
-host_packages=(cmake ninja-build g++ make help2man dpkg-dev)
-test_packages=("${host_packages[@]}" libgtest-dev libgmock-dev python3
+host_packages=(cmake ninja-build g++ make dpkg-dev)
+test_packages=("${host_packages[@]}" libgtest-dev libgmock-dev python3 man-db groff-base
     g++-multilib libgtest-dev:i386 libgmock-dev:i386
     g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-i686-dev llvm wine wine32:i386 xvfb xauth
     clang libclang-rt-14-dev xdotool x11-utils python3-xlib fonts-wine xserver-xephyr)

@@ -18,8 +18,8 @@ void PrintEnumerateTargets(const RatioReporter& results, const std::vector<std::
 void PrintToolTargets(const RatioReporter& results, const std::vector<std::size_t>& sizes,
                       std::ostream& out);
 
-// tavrino-scan printing JSON, CSV and the verbose listing: the same targets against iconv's
-// decode and the UTF-16 export as its default lines.
+// tavrino-scan printing JSON, JSON lines, CSV and the verbose listing: the same targets
+// against iconv's decode and the UTF-16 export as its default lines.
 void PrintOutputFormatTargets(const RatioReporter& results, const std::vector<std::size_t>& sizes,
                               std::ostream& out);
 

@@ -188,8 +188,10 @@ void RegisterOutputFormats(const ToolSetup& setup, const ExportFiles& lines, con
 
 } // namespace
 
-const OutputFormat kOutputFormats[3] = {
-    {"json", "--format=json"}, {"csv", "--format=csv"}, {"verbose", "--verbose"}};
+const OutputFormat kOutputFormats[4] = {{"json", "--format=json"},
+                                        {"jsonl", "--format=jsonl"},
+                                        {"csv", "--format=csv"},
+                                        {"verbose", "--verbose"}};
 
 std::string OutputFormatName(const OutputFormat& output, std::size_t instances) {
     return "Output/" + std::string(output.name) + "/" + std::to_string(instances);

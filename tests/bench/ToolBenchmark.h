@@ -36,5 +36,5 @@ struct OutputFormat {
     const char* name;
     const char* option;
 };
-extern const OutputFormat kOutputFormats[3];
+extern const OutputFormat kOutputFormats[4];
 std::string OutputFormatName(const OutputFormat& output, std::size_t instances);

@@ -1,16 +1,8 @@
-# tavrino-scan installed: the program and its man page, made by help2man from the program's
-# own --help and --version, so that the page says what the program does.
+# tavrino-scan installed: the program and its manual, tavrino-scan.1.in with the version.
 include(GNUInstallDirs)
 
-find_program(TAVRINO_HELP2MAN help2man REQUIRED)
 set(man_page ${CMAKE_CURRENT_BINARY_DIR}/tavrino-scan.1)
-add_custom_command(OUTPUT ${man_page}
-    COMMAND ${TAVRINO_HELP2MAN} --no-info --section=1
-        "--name=list the serial ports of a Windows CE device from its registry files"
-        --output=${man_page} $<TARGET_FILE:tavrino-scan>
-    DEPENDS tavrino-scan
-    COMMENT "Making the man page of tavrino-scan from its --help")
-add_custom_target(tavrino-scan-man-page ALL DEPENDS ${man_page})
+configure_file(tavrino-scan.1.in ${man_page} @ONLY)
 
 install(TARGETS tavrino-scan RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

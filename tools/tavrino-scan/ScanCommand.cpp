@@ -6,6 +6,7 @@
 #include "options/HelpText.h"
 #include "options/ScanOptions.h"
 #include "output/PortOutput.h"
+#include "output/StandardOutput.h"
 #include "scan/PortScan.h"
 #include "selection/PortSelection.h"
 
@@ -14,31 +15,21 @@
 #include <optional>
 
 namespace scan {
+namespace {
 
-int RunScanCommand(const std::vector<std::string>& arguments, std::ostream& out,
-                   std::ostream& err) {
-    const std::optional<ScanOptions> options = ParseScanOptions(arguments, err);
-    if (!options) {
-        err << "Try 'tavrino-scan --help'.\n";
-        return kUsageError;
-    }
-    if (options->help || options->version) {
-        out << (options->help ? kHelpText : kVersionText);
-        return kScanned;
-    }
+// The registry, booted and exported as the options ask; false after saying why on err. The
+// export is never written onto a file the load read.
+bool BuildRegistry(const ScanOptions& options, std::ostream& out, std::ostream& err) {
     FileIdentities read;
-    if (!LoadRegistryFiles(*options, err, read)) {
-        return kFailed;
-    }
-    if (options->boot && !BootQuietly(options->verbose, err)) {
-        return kFailed;
-    }
-    if (!options->exportFile.empty() && !ExportRegistry(options->exportFile, read, err)) {
-        return kFailed;
-    }
-    const std::unique_ptr<PortOutput> output =
-        MakePortOutput(options->format, options->verbose, out);
-    PortSelection selection(*options, *output);
+    return LoadRegistryFiles(options, err, read) &&
+           (!options.boot || BootQuietly(options.verbose, err)) &&
+           (options.exportFile.empty() || ExportRegistry(options.exportFile, read, out, err));
+}
+
+// The ports the options ask for, in their format, to out.
+int ScanAndPrint(const ScanOptions& options, std::ostream& out, std::ostream& err) {
+    const std::unique_ptr<PortOutput> output = MakePortOutput(options.format, options.verbose, out);
+    PortSelection selection(options, *output, err);
     PortList list;
     ScanFindings findings;
     try {
@@ -49,10 +40,36 @@ int RunScanCommand(const std::vector<std::string>& arguments, std::ostream& out,
     }
     selection.Finish();
     output->Finish();
-    if (!options->boot) {
+    if (!options.boot) {
         HintAtBoot(findings.driverInstances, err);
     }
     return kScanned;
+}
+
+int Run(const ScanOptions& options, std::ostream& out, std::ostream& err) {
+    if (options.help || options.version) {
+        out << (options.help ? HelpText() : kVersionText);
+        return kScanned;
+    }
+    if (!BuildRegistry(options, out, err)) {
+        return kFailed;
+    }
+    // Standard output holds the export: the ports go nowhere.
+    std::ostream nowhere(nullptr);
+    return ScanAndPrint(options, options.exportFile == kExportToOutput ? nowhere : out, err);
+}
+
+} // namespace
+
+int RunScanCommand(const std::vector<std::string>& arguments, std::ostream& out,
+                   std::ostream& err) {
+    const std::optional<ScanOptions> options = ParseScanOptions(arguments, err);
+    if (!options) {
+        err << "Try 'tavrino-scan --help'.\n";
+        return kUsageError;
+    }
+    const int status = Run(*options, out, err);
+    return OutputWritten(out, err) ? status : kFailed;
 }
 
 } // namespace scan

@@ -7,11 +7,12 @@
 
 namespace scan {
 
-// 1: a file could not be loaded, or the list found no memory.
+// 1: a file could not be loaded, the output not written, or the list found no memory.
 enum ExitStatus { kScanned = 0, kFailed = 1, kUsageError = 2 };
 
 // The command line without the program's name. Loads the files in order into one fresh
 // registry, runs the port scan once and prints the ports in the format the options ask for.
+// Every run ends by making sure that out took all of its output.
 int RunScanCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 } // namespace scan

@@ -1,4 +1,5 @@
 #include "ScanCommand.h"
+#include "output/StandardOutput.h"
 
 #include <iostream>
 #include <new>
@@ -22,17 +23,16 @@ void OutOfMemoryAtStart() {
 } // namespace
 
 int main(int argc, char** argv) {
-    // Nothing here writes through C's stdio: the streams keep buffers of their own, which
-    // costs a port's line a copy instead of a call each piece. cerr flushes cout first.
     std::set_new_handler(OutOfMemoryAtStart);
-    std::ios_base::sync_with_stdio(false);
-    std::set_new_handler(nullptr);
+    scan::StandardOutputBuffer standardOutput;
+    std::ostream out(&standardOutput);
     try {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
-        return scan::RunScanCommand(arguments, std::cout, std::cerr);
+        std::set_new_handler(nullptr);
+        return scan::RunScanCommand(arguments, out, std::cerr);
     } catch (const std::bad_alloc&) {
         // As when a file cannot be loaded, whatever part of the run needed the memory.
-        std::cout.flush();
+        out.flush();
         TellOutOfMemory();
         return scan::kFailed;
     }

@@ -1,6 +1,7 @@
 # What `cmake --install` (MODE install) or the Debian package (MODE package) of the build
-# BUILD holds: bin/tavrino-scan, which runs, and its man page with every option of its --help,
-# the formats, the exit statuses and examples. Works in a folder of its own.
+# BUILD holds: bin/tavrino-scan, which runs, and its man page of the program's version with
+# every option of its --help, the formats, the exit statuses and examples. Works in a folder
+# of its own.
 execute_process(COMMAND mktemp -d OUTPUT_VARIABLE work OUTPUT_STRIP_TRAILING_WHITESPACE
     RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
@@ -35,7 +36,7 @@ set(help "${out}")
 file(READ ${root}/share/man/man1/tavrino-scan.1 page)
 string(REGEX MATCHALL "(^|[ ,])--?[A-Za-z][a-z-]*" options "${help}")
 list(REMOVE_DUPLICATES options)
-foreach(option ${options} ".SH EXAMPLES" ".SS \"Formats:\"" ".SS \"Exit status:\""
+foreach(option ${options} ".SH EXAMPLES" ".SH FORMATS" ".SH EXIT STATUS"
         "tavrino-scan --table device.reg")
     string(REGEX REPLACE "^[ ,]" "" option "${option}")
     string(REPLACE "-" "\\-" escaped "${option}")
@@ -48,4 +49,10 @@ foreach(option ${options} ".SH EXAMPLES" ".SS \"Formats:\"" ".SS \"Exit status:\
         message(FATAL_ERROR "the man page does not have ${option}")
     endif()
 endforeach()
+run(${root}/bin/tavrino-scan --version)
+string(REGEX MATCH "^tavrino-scan ([0-9.]+)" version "${out}")
+if(NOT page MATCHES "\"tavrino-scan ${CMAKE_MATCH_1}\"")
+    file(REMOVE_RECURSE ${work})
+    message(FATAL_ERROR "the man page is not of version ${CMAKE_MATCH_1}")
+endif()
 file(REMOVE_RECURSE ${work})

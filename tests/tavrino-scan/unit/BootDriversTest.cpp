@@ -294,13 +294,13 @@ TEST_F(BootCommand, KeyThatCannotBeWrittenEndsWithStatusOneAndNoPorts) {
               err.str());
 }
 
-TEST_F(BootCommand, HelpSaysWhatTheBootPredictsAndWhatNot) {
+// The rules of the boot are the manual's (its test holds them); the help names the option.
+TEST_F(BootCommand, HelpNamesTheBootAndItsVerboseLines) {
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(0, scan::RunScanCommand({"--help"}, out, err));
-    for (const char* part : {"--boot", "Drivers\\BuiltIn", "no-load flag 0x4", "ascending Order",
-                             "lowest free of 1 to 9, then 0", "Active keys already in the files",
-                             "a bus, USB or an application", "fails to start"}) {
+    for (const char* part : {"--boot", "Drivers\\BuiltIn", "--ignore-active",
+                             "with --boot, each driver not started or unnamed"}) {
         EXPECT_NE(out.str().find(part), std::string::npos) << part;
     }
 }

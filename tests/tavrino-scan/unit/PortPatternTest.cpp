@@ -59,3 +59,32 @@ TEST(PortPatternCost, ManyStarsOnALongNameEnd) {
 }
 
 } // namespace
+
+namespace {
+
+struct FaultCase {
+    const char16_t* pattern;
+    const char* fault; // empty for a pattern that is well formed
+};
+
+class PatternFault : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(PatternFault, OnlyAnOpenSetOrATrailingBackslashIsMalformed) {
+    EXPECT_EQ(scan::PatternFault(GetParam().pattern), GetParam().fault)
+        << host::ToUtf8(GetParam().pattern);
+}
+
+const char kOpenSet[] = "has a '[' without the ']' that ends its set";
+const char kTrailingBackslash[] = "ends in a backslash, which takes no character";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PatternFault,
+    testing::Values(FaultCase{u"COM[1-3]:", ""}, FaultCase{u"COM[]]", ""},
+                    FaultCase{u"COM[!]]", ""}, FaultCase{u"\\[", ""}, FaultCase{u"COM\\\\", ""},
+                    FaultCase{u"*", ""}, FaultCase{u"", ""}, FaultCase{u"[", kOpenSet},
+                    FaultCase{u"COM[", kOpenSet}, FaultCase{u"COM[]", kOpenSet},
+                    FaultCase{u"COM[!]", kOpenSet}, FaultCase{u"[1-3]:[", kOpenSet},
+                    FaultCase{u"\\", kTrailingBackslash}, FaultCase{u"COM1\\", kTrailingBackslash},
+                    FaultCase{u"COM\\\\\\", kTrailingBackslash}));
+
+} // namespace

@@ -103,6 +103,17 @@ TEST_F(ScanCommandTest, TextsComeOutAsUtf8WithControlCharactersShown) {
     EXPECT_EQ(verbose.find("\xC2\x9B"), std::string::npos) << verbose;
 }
 
+// C1 controls too, which a terminal would act on; a backslash and the letters beside them
+// as stored.
+TEST_F(ScanCommandTest, LinesShowEveryControlCharacterAndKeepBackslashes) {
+    const std::string file =
+        RawFile("c1.reg", "Windows Registry Editor Version 5.00\r\n\r\n"
+                          "[HKEY_LOCAL_MACHINE\\Drivers\\Active\\1]\r\n"
+                          "\"Name\"=hex(1):43,00,4f,00,4d,00,85,00,9b,00,5c,00,a0,00,9f,00,ff,00,"
+                          "00,00\r\n");
+    EXPECT_EQ(Scan({file}).out, "COM\\x85\\x9B\\\xC2\xA0\\x9F\xC3\xBF\t\n");
+}
+
 TEST_F(ScanCommandTest, FileThatCannotBeLoadedEndsWithTheReadersMessageAndNoOutput) {
     const std::string good = File("good.reg", Instance("1", "COM1:"));
     const std::string bad = File("bad.reg", "[HKEY_LOCAL_MACHINE\\Drivers\r\n\"Name\"=\"x\"\r\n");

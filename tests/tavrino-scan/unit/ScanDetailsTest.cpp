@@ -8,6 +8,7 @@
 #include "ports/RegistryKey.h"
 #include "scan/PortDetails.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,28 +46,27 @@ TEST_F(ScanDetails, VerboseTellsEachPortsKeysUnderItsLine) {
     const ScanRun run = Scan({"-v", Registry()});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out,
-              "COM5:\t\n"
-              "  source: driver\n"
-              "  active key: HKEY_LOCAL_MACHINE\\\\Drivers\\\\Active\\\\10\n"
-              "  driver key: Drivers\\\\BuiltIn\\\\Serial1\n"
-              "  Dll: au16550.dll\n"
-              "  Prefix: COM\n"
-              "  Index: 5\n"
-              "  Unimodem\\FriendlyName: Serial Cable on COM5:\n"
-              "COM3:\t\n"
-              "  source: driver\n"
-              "  active key: HKEY_LOCAL_MACHINE\\\\Drivers\\\\Active\\\\11\n"
-              "  driver key: Drivers\\\\Nowhere\n"
-              "COM4:\t\n"
-              "  source: driver\n"
-              "  active key: HKEY_LOCAL_MACHINE\\\\Drivers\\\\Active\\\\12\n"
-              "COM8:\tBluetooth\n"
-              "  source: bluetooth\n"
-              "  key: HKEY_LOCAL_MACHINE\\\\Software\\\\Microsoft\\\\Bluetooth\\\\Serial\\\\"
-              "Ports\\\\000A3A5B6C7D\n"
-              "  address: 000A3A5B6C7D\n"
-              "  Channel: 1\n");
+    EXPECT_EQ(run.out, "COM5:\t\n"
+                       "  source: driver\n"
+                       "  active key: HKEY_LOCAL_MACHINE\\Drivers\\Active\\10\n"
+                       "  driver key: Drivers\\BuiltIn\\Serial1\n"
+                       "  Dll: au16550.dll\n"
+                       "  Prefix: COM\n"
+                       "  Index: 5\n"
+                       "  Unimodem\\FriendlyName: Serial Cable on COM5:\n"
+                       "COM3:\t\n"
+                       "  source: driver\n"
+                       "  active key: HKEY_LOCAL_MACHINE\\Drivers\\Active\\11\n"
+                       "  driver key: Drivers\\Nowhere\n"
+                       "COM4:\t\n"
+                       "  source: driver\n"
+                       "  active key: HKEY_LOCAL_MACHINE\\Drivers\\Active\\12\n"
+                       "COM8:\tBluetooth\n"
+                       "  source: bluetooth\n"
+                       "  key: HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Bluetooth\\Serial\\"
+                       "Ports\\000A3A5B6C7D\n"
+                       "  address: 000A3A5B6C7D\n"
+                       "  Channel: 1\n");
     EXPECT_EQ(Scan({"--verbose", Registry()}).out, run.out);
 }
 
@@ -105,6 +105,23 @@ TEST_F(ScanDetails, JsonIsOneArrayOfAnObjectPerPortWithNullForWhatIsMissing) {
             "]\n");
 }
 
+// The array's objects, each on a line of its own, for tools that read a stream.
+TEST_F(ScanDetails, JsonLinesAreTheArraysObjectsOneALine) {
+    const std::string array = Scan({"--format=json", "--table", Registry()}).out;
+    const ScanRun run = Scan({"--format=jsonl", "--table", Registry()});
+    EXPECT_EQ(run.status, 0);
+    ASSERT_EQ(array.substr(0, 2), "[\n");
+    ASSERT_EQ(array.substr(array.size() - 3), "\n]\n");
+    std::string objects = array.substr(2, array.size() - 5) + "\n";
+    for (std::size_t at = objects.find("},\n{"); at != std::string::npos;
+         at = objects.find("},\n{", at)) {
+        objects.erase(at + 1, 1);
+    }
+    EXPECT_EQ(run.out, objects);
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 4);
+    EXPECT_EQ(Scan({"--format=jsonl", Registry("REGEDIT4\r\n\r\n")}).out, "");
+}
+
 TEST_F(ScanDetails, CsvHasAHeaderOfTheJsonKeysAndARecordPerPort) {
     const ScanRun run = Scan({"--format=csv", "--source=bluetooth", Registry()});
     EXPECT_EQ(run.status, 0);
@@ -118,6 +135,7 @@ TEST_F(ScanDetails, CsvHasAHeaderOfTheJsonKeysAndARecordPerPort) {
 struct OptionsCase {
     std::vector<std::string> options;
     const char* out;
+    const char* err = "";
 };
 
 void PrintTo(const OptionsCase& c, std::ostream* out) {
@@ -144,7 +162,7 @@ TEST_P(ScanEscapes, EveryFormatReadsOneWay) {
 INSTANTIATE_TEST_SUITE_P(
     Formats, ScanEscapes,
     testing::Values(
-        OptionsCase{{}, "COM1:\ta\",\\x0A\\\\\\x09\xC3\xA9\n"},
+        OptionsCase{{}, "COM1:\ta\",\\x0A\\\\x09\xC3\xA9\n"},
         OptionsCase{
             {"--format=json"},
             "[\n{\"port\": \"COM1:\", \"description\": \"a\\\",\\u000a\\\\\\u0009\xC3\xA9\", "
@@ -259,7 +277,7 @@ TEST_P(ScanFilters, OnlyThePortsTheFiltersPassArePrinted) {
     arguments.push_back(Registry());
     const ScanRun run = Scan(arguments);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, GetParam().err);
     EXPECT_EQ(run.out, GetParam().out);
 }
 
@@ -268,18 +286,46 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         OptionsCase{{"--source=driver"}, "COM5:\t\nCOM3:\t\nCOM4:\t\n"},
         OptionsCase{{"--source", "bluetooth"}, "COM8:\tBluetooth\n"},
+        OptionsCase{{"--source=Bluetooth"}, "COM8:\tBluetooth\n"},
+        OptionsCase{{"--source", "DRIVER", "--match=*5:"}, "COM5:\t\n"},
         OptionsCase{{"--match=com[3-5]:"}, "COM5:\t\nCOM3:\t\nCOM4:\t\n"},
         OptionsCase{{"--match", "*8*"}, "COM8:\tBluetooth\n"},
         OptionsCase{{"--match=COM?:", "--source=bluetooth", "--table"}, "COM8:\tBluetooth\n"},
         OptionsCase{{"--match=COM[!5]:", "--table"}, "COM3:\t\nCOM4:\t\nCOM8:\tBluetooth\n"},
-        OptionsCase{{"--match=COM5"}, ""},
+        OptionsCase{{"--match=COM5"},
+                    "",
+                    "tavrino-scan: 4 ports found, and none passes --match='COM5': port names "
+                    "end with ':' (COM5:) and the pattern has none\n"},
         OptionsCase{
             {"--match=COM5:", "--format=csv"},
             "port,description,source,activeKey,driverKey,dll,prefix,index,friendlyName,"
             "unimodemFriendlyName,key,address,channel\r\n"
             "COM5:,,driver,HKEY_LOCAL_MACHINE\\Drivers\\Active\\10,Drivers\\BuiltIn\\Serial1,"
             "au16550.dll,COM,5,,Serial Cable on COM5:,,,\r\n"},
-        OptionsCase{{"--source=bluetooth", "--format=json", "--match=COM5:"}, "[]\n"}));
+        OptionsCase{{"--source=bluetooth", "--format=json", "--match=COM5:"},
+                    "[]\n",
+                    "tavrino-scan: 4 ports found, and none passes --source=bluetooth "
+                    "--match='COM5:'\n"},
+        OptionsCase{{"--match=COM9:", "--format=csv", "--table"},
+                    "port,description,source,activeKey,driverKey,dll,prefix,index,friendlyName,"
+                    "unimodemFriendlyName,key,address,channel\r\n",
+                    "tavrino-scan: 4 ports found, and none passes --match='COM9:'\n"},
+        OptionsCase{{"--source=bluetooth", "--match=*5"},
+                    "",
+                    "tavrino-scan: 4 ports found, and none passes --source=bluetooth "
+                    "--match='*5': port names end with ':' (COM8:) and the pattern has none\n"}));
+
+// With only one port in the files, and with none: the note counts what there is to filter.
+TEST_F(ScanDetails, FiltersThatPassNothingSaySoOnceThereIsAPort) {
+    const std::string one = Registry("REGEDIT4\r\n\r\n" + kActive + "1]\r\n\"Name\"=\"COM1\"\r\n");
+    EXPECT_EQ(Scan({"--match=COM2", one}).err,
+              "tavrino-scan: 1 port found, and it does not pass --match='COM2'\n");
+    EXPECT_EQ(Scan({"--source=bluetooth", one}).err,
+              "tavrino-scan: 1 port found, and it does not pass --source=bluetooth\n");
+    EXPECT_EQ(Scan({"--match=COM1", one}).err, "");
+    const std::string none = Registry("REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Drivers]\r\n");
+    EXPECT_EQ(Scan({"--match=COM2", "--source=driver", none}).err, "");
+}
 
 // Unimodem\FriendlyName is read at the driver key's path joined with "\Unimodem", a path
 // that a trailing backslash makes doubled; the lines come the same in the table's order.
@@ -296,10 +342,16 @@ TEST_F(ScanDetails, TheUnimodemSubkeyIsAtTheDriverKeyJoinedWithUnimodem) {
             "\"\r\n\r\n[HKEY_LOCAL_MACHINE\\Drivers\\B]\r\n\"Dll\"=\"b.dll\"\r\n\r\n"
             "[HKEY_LOCAL_MACHINE\\Drivers\\B\\Unimodem]\r\n\"FriendlyName\"=\"B modem\"\r\n\r\n"
             "[HKEY_LOCAL_MACHINE\\Unimodem]\r\n\"FriendlyName\"=\"root modem\"\r\n");
+        // The .reg file doubles each backslash; the line shows the value as stored.
+        std::string stored = key;
+        for (std::size_t at = stored.find("\\\\"); at != std::string::npos;
+             at = stored.find("\\\\", at + 1)) {
+            stored.erase(at, 1);
+        }
         const std::string out = "COM1:\t\n  source: driver\n"
-                                "  active key: HKEY_LOCAL_MACHINE\\\\Drivers\\\\Active\\\\1\n"
+                                "  active key: HKEY_LOCAL_MACHINE\\Drivers\\Active\\1\n"
                                 "  driver key: " +
-                                key + "\n" + fields;
+                                stored + "\n" + fields;
         EXPECT_EQ(Scan({"-v", file}).out, out) << key;
         EXPECT_EQ(Scan({"-v", "--table", file}).out, out) << key;
     }
@@ -323,9 +375,8 @@ TEST_F(ScanDetails, EachPortsValuesReadAsTextOfTheirOwn) {
         registry += kActive + n + "]\r\n\"Name\"=\"COM" + n + ":\"\r\n\"Key\"=\"D" + n +
                     "\"\r\n\r\n[HKEY_LOCAL_MACHINE\\D" + n + "]\r\n\"Dll\"=" + dlls[i - 1].first +
                     "\r\n\r\n";
-        out += "COM" + n +
-               ":\t\n  source: driver\n  active key: HKEY_LOCAL_MACHINE\\\\Drivers\\\\" +
-               "Active\\\\" + n + "\n  driver key: D" + n + "\n" + dlls[i - 1].second;
+        out += "COM" + n + ":\t\n  source: driver\n  active key: HKEY_LOCAL_MACHINE\\Drivers\\" +
+               "Active\\" + n + "\n  driver key: D" + n + "\n" + dlls[i - 1].second;
     }
     EXPECT_EQ(Scan({"-v", Registry(registry)}).out, out);
 }
@@ -333,13 +384,25 @@ TEST_F(ScanDetails, EachPortsValuesReadAsTextOfTheirOwn) {
 TEST_F(ScanDetails, OptionValuesItDoesNotKnowAreUsageErrors) {
     const std::string file = Registry();
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-        {{"--format=xml", file}, "tavrino-scan: --format is lines, json or csv, not 'xml'\n"},
-        {{"--format", "JSON", file}, "tavrino-scan: --format is lines, json or csv, not 'JSON'\n"},
+        {{"--format=xml", file},
+         "tavrino-scan: --format is lines, json, jsonl or csv, not 'xml'\n"},
+        {{"--format", "JSON", file},
+         "tavrino-scan: --format is lines, json, jsonl or csv, not 'JSON'\n"},
         {{"--source=usb", file}, "tavrino-scan: --source is driver or bluetooth, not 'usb'\n"},
-        {{file, "--format"}, "tavrino-scan: --format needs lines, json or csv\n"},
+        {{file, "--format"}, "tavrino-scan: --format needs lines, json, jsonl or csv\n"},
         {{file, "--match"}, "tavrino-scan: --match needs a PATTERN\n"},
         {{file, "--export"}, "tavrino-scan: --export needs a FILE\n"},
         {{"--verbos", file}, "tavrino-scan: unknown option '--verbos'\n"},
+        {{"--table=yes", file}, "tavrino-scan: --table takes no value\n"},
+        {{"--match=COM[", file},
+         "tavrino-scan: --match: the pattern 'COM[' has a '[' without the ']' that ends its set\n"},
+        {{"--match", "[]", file},
+         "tavrino-scan: --match: the pattern '[]' has a '[' without the ']' that ends its set\n"},
+        {{"--match=[!", file},
+         "tavrino-scan: --match: the pattern '[!' has a '[' without the ']' that ends its set\n"},
+        {{"--match=COM1\\", file},
+         "tavrino-scan: --match: the pattern 'COM1\\' ends in a backslash, which takes no "
+         "character\n"},
     };
     for (const auto& [arguments, message] : cases) {
         const ScanRun run = Scan(arguments);

@@ -112,13 +112,12 @@ TEST_F(ScanDialect, DefineWithoutANameIsAUsageError) {
     }
 }
 
-TEST_F(ScanDialect, HelpTellsOfTheDeviceToolsFiles) {
+// The dialect's rules are the manual's (its test holds them); the help names --define.
+TEST_F(ScanDialect, HelpTellsOfTheDefinesOfTheDeviceToolsFiles) {
     const ScanRun run = Scan({"--help"});
     EXPECT_EQ(run.status, 0);
-    for (const char* part : {"--define NAME[=VALUE], -D NAME[=VALUE]", "no header", "Windows-1252",
-                             "multi_sz:", "mui_sz:", "IF NAME [= VALUE] [!] ... [ELSE] ... ENDIF",
-                             "ignore letter case", "#include \"PATH\"", "$(NAME)", "environment",
-                             "a warning on standard error"}) {
+    for (const char* part : {"-D, --define=NAME[=VALUE]", "IF lines", "$(NAME) in #include",
+                             "files without a header"}) {
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
     }
 }

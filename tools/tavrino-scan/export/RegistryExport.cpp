@@ -165,13 +165,8 @@ private:
     std::size_t keys_ = 0;
 };
 
-// Why the export could not be written whole; empty when it was.
-std::string WriteExport(ExportTarget& target, const FileIdentities& read) {
-    std::FILE* stream = target.Open(read);
-    if (!stream) {
-        return target.error();
-    }
-    Utf16File file(stream);
+// The header, the keys and the values; why they could not all be written, or empty.
+std::string WriteRegistry(Utf16File& file) {
     file.PutAscii("Windows Registry Editor Version 5.00\r\n");
     ExportWriter writer(file);
     host::WalkRegistry(writer);
@@ -185,14 +180,33 @@ std::string WriteExport(ExportTarget& target, const FileIdentities& read) {
         return "a name is too long for a line of " + std::to_string(host::kMostLineUnits) +
                " characters";
     }
+    return "";
+}
+
+// Why the export could not be written whole; empty when it was.
+std::string WriteExport(const std::string& path, const FileIdentities& read, std::ostream& out) {
+    if (path == kExportToOutput) {
+        Utf16File file(out);
+        return WriteRegistry(file);
+    }
+    ExportTarget target(path);
+    std::FILE* stream = target.Open(read);
+    if (!stream) {
+        return target.error();
+    }
+    Utf16File file(stream);
+    const std::string failure = WriteRegistry(file);
+    if (!failure.empty()) {
+        return failure;
+    }
     return target.Commit() ? "" : target.error();
 }
 
 } // namespace
 
-bool ExportRegistry(const std::string& path, const FileIdentities& read, std::ostream& err) {
-    ExportTarget target(path);
-    const std::string failure = WriteExport(target, read);
+bool ExportRegistry(const std::string& path, const FileIdentities& read, std::ostream& out,
+                    std::ostream& err) {
+    const std::string failure = WriteExport(path, read, out);
     if (failure.empty()) {
         return true;
     }

@@ -18,7 +18,11 @@ namespace scan {
 // a registry of nothing but its roots is written as their lines.
 // The export goes to a temporary file beside the file, which takes the file's place only once
 // it is whole: when it cannot be written whole, or the file is one of those read, the file is
-// left as it was and the result is false, after saying why on err.
-bool ExportRegistry(const std::string& path, const FileIdentities& read, std::ostream& err);
+// left as it was and the result is false, after saying why on err. The path kExportToOutput
+// writes to out, whose failures out keeps.
+bool ExportRegistry(const std::string& path, const FileIdentities& read, std::ostream& out,
+                    std::ostream& err);
+
+const char kExportToOutput[] = "-";
 
 } // namespace scan

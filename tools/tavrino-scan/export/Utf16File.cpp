@@ -5,7 +5,11 @@
 
 namespace scan {
 
-Utf16File::Utf16File(std::FILE* stream) : stream_(stream) {
+Utf16File::Utf16File(std::FILE* file) : file_(file) {
+    Put(u'\uFEFF');
+}
+
+Utf16File::Utf16File(std::ostream& stream) : stream_(&stream) {
     Put(u'\uFEFF');
 }
 
@@ -28,7 +32,10 @@ void Utf16File::Flush() {
         bytes[count++] = static_cast<unsigned char>(buffer_[i] & 0xFF);
         bytes[count++] = static_cast<unsigned char>(buffer_[i] >> 8);
         if (count == sizeof bytes || i + 1 == used_) {
-            if (error_.empty() && std::fwrite(bytes, 1, count, stream_) != count) {
+            if (stream_) {
+                stream_->write(reinterpret_cast<const char*>(bytes),
+                               static_cast<std::streamsize>(count));
+            } else if (error_.empty() && std::fwrite(bytes, 1, count, file_) != count) {
                 error_ = std::strerror(errno);
             }
             count = 0;
@@ -39,6 +46,9 @@ void Utf16File::Flush() {
 
 bool Utf16File::Finish() {
     Flush();
+    if (stream_) {
+        stream_->flush();
+    }
     return error_.empty();
 }
 

@@ -1,8 +1,9 @@
-// Text written as UTF-16LE with its byte order mark into a stream, through a buffer of its own,
-// so that writing costs the same however long the text and whatever its lines.
+// Text written as UTF-16LE with its byte order mark into a file or a stream, through a buffer
+// of its own, so that writing costs the same however long the text and whatever its lines.
 #pragma once
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,8 +12,10 @@ namespace scan {
 
 class Utf16File {
 public:
-    // Writes the byte order mark first; the stream stays the caller's.
-    explicit Utf16File(std::FILE* stream);
+    // Writes the byte order mark first; the file or the stream stays the caller's.
+    explicit Utf16File(std::FILE* file);
+    // A stream keeps its failures itself.
+    explicit Utf16File(std::ostream& stream);
     Utf16File(const Utf16File&) = delete;
     Utf16File& operator=(const Utf16File&) = delete;
 
@@ -27,7 +30,8 @@ public:
     void Put(std::u16string_view text);
     // Text of ASCII characters.
     void PutAscii(std::string_view text);
-    // Writes what is buffered; false with error() set when any write failed.
+    // Writes what is buffered, and flushes a stream; false with error() set when any write to
+    // a file failed.
     bool Finish();
     const std::string& error() const { return error_; }
     // In units, the line end's CR included.
@@ -36,7 +40,8 @@ public:
 private:
     void Flush();
 
-    std::FILE* stream_;
+    std::FILE* file_ = nullptr;
+    std::ostream* stream_ = nullptr;
     std::vector<char16_t> buffer_ = std::vector<char16_t>(32768);
     std::size_t used_ = 0;
     std::size_t line_ = 0;

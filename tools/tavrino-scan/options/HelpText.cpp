@@ -1,119 +1,65 @@
 #include "options/HelpText.h"
 
-namespace scan {
+#include "options/OptionTable.h"
 
-const char kHelpText[] =
-    "Usage: tavrino-scan [OPTION]... FILE.reg...\n"
-    "Print the serial ports a Windows CE device with these registry files shows.\n"
+#include <sstream>
+
+namespace scan {
+namespace {
+
+// Where each option's help begins, as GNU tools align it.
+const std::size_t kHelpColumn = 29;
+
+const char kUsage[] = "Usage: tavrino-scan [OPTION]... FILE.reg...\n"
+                      "Print the serial ports that a Windows CE device with these registry files\n"
+                      "shows: one line per port, PORT<TAB>DESCRIPTION, in UTF-8, in the order the\n"
+                      "device's scan finds them. A FILE of - is standard input.\n"
+                      "\n"
+                      "Options:\n";
+
+const char kAfterOptions[] =
     "\n"
-    "Loads the registry export files, in the order given, into one registry, scans it for\n"
-    "the serial ports the device shows, as its port list does, and prints one line per port:\n"
-    "PORT<TAB>DESCRIPTION, in UTF-8, in the order the scan found them. A FILE of - is\n"
-    "standard input.\n"
+    "Exit status: 0 after a scan, also one that printed no port;\n"
+    "1 when a file cannot be loaded or the output cannot be written;\n"
+    "2 for a usage error.\n"
     "\n"
-    "Options:\n"
-    "  --table  print the ports in the order the program's table shows them: ascending by\n"
-    "           port name, ignoring letter case, punctuation before digits before letters\n"
-    "           (COM1: before COM10: before COM2:)\n"
-    "  --format=lines|json|csv\n"
-    "           lines (the default) as above; json: one array of an object per port; csv:\n"
-    "           RFC 4180 with a header line (see Formats)\n"
-    "  -v, --verbose\n"
-    "           under each line, what the registry says of the port (see Formats); with\n"
-    "           --boot, each driver not started or left without a device name\n"
-    "  --source=driver|bluetooth\n"
-    "           print only the ports of driver instances, or only the Bluetooth ports\n"
-    "  --match=PATTERN\n"
-    "           print only the ports whose name matches the shell-style PATTERN, ignoring\n"
-    "           letter case: * any run of characters, ? one, [abc], [a-z], [!abc] one of a set,\n"
-    "           \\ the next character as it stands (quote it for the shell: 'COM[1-3]:');\n"
-    "           at most 255 characters\n"
-    "  --boot   first start the drivers of HKEY_LOCAL_MACHINE\\Drivers\\BuiltIn as the device\n"
-    "           manager does at boot: each with a Dll and without the no-load flag 0x4 in\n"
-    "           Flags gets a new Drivers\\Active key, in ascending Order (ties by key name),\n"
-    "           named by its Prefix, its Index (or the lowest free of 1 to 9, then 0) and \":\".\n"
-    "           Active keys already in the files stay. It predicts the ports the built-in\n"
-    "           drivers give; not those of drivers that a bus, USB or an application loads\n"
-    "           later, nor that a driver fails to start. Drivers left without a name, or not\n"
-    "           started because their name is taken, are counted in one line on standard\n"
-    "           error; --verbose names each\n"
-    "  --ignore-active\n"
-    "           first leave out the files' HKEY_LOCAL_MACHINE\\Drivers\\Active: with --boot, a\n"
-    "           running device's export gives the ports its built-in drivers give at boot\n"
-    "  --define NAME[=VALUE], -D NAME[=VALUE]\n"
-    "           define NAME, with VALUE or empty, for the IF lines and the $(NAME) of\n"
-    "           #include paths in files without a header; repeated for more names\n"
-    "  --export=FILE\n"
-    "           also write the registry the files built (after --define, the includes,\n"
-    "           --ignore-active and --boot) to FILE, as a Windows Registry Editor Version 5.00\n"
-    "           export in UTF-16LE with its byte order mark, which this tool and Wine's\n"
-    "           reg import read\n"
-    "  -h, --help\n"
-    "           print this text\n"
-    "  --version\n"
-    "           print the version\n"
-    "  --       every argument after it is a file\n"
-    "\n"
-    "Formats:\n"
-    "  Text in lines shows a control character as \\xNN and a backslash as \\\\. With\n"
-    "  --verbose, the lines under a port's line, two spaces in, are \"NAME: VALUE\", each\n"
-    "  only when the registry has it. For a driver instance: source: driver, active key\n"
-    "  (its key below Drivers\\Active), driver key (its Key value as stored), and of that\n"
-    "  key Dll, Prefix, Index, FriendlyName and Unimodem\\FriendlyName, the name that\n"
-    "  modems and many serial drivers keep in their Unimodem subkey. For a Bluetooth port:\n"
-    "  source: bluetooth, key, address (the remote device's, its key's name) and Channel.\n"
-    "  The description stays the program's: the driver's FriendlyName, or Bluetooth.\n"
-    "  json and csv have the fields port, description, source, activeKey, driverKey, dll,\n"
-    "  prefix, index, friendlyName, unimodemFriendlyName, key, address and channel, in this\n"
-    "  order, in UTF-8; a value the registry does not have is null in json and an empty\n"
-    "  field in csv, whose lines end in CRLF. --table, --source and --match apply to every\n"
-    "  format.\n"
-    "\n"
-    "Exit status:\n"
-    "  0 after a scan, also one that found no port or printed none; 2 for a usage error;\n"
-    "  1 when a file cannot be loaded, with the reader's message on standard error (or,\n"
-    "  rarely, when there is no memory for the list, --boot cannot write a key or --export\n"
-    "  its file).\n"
-    "\n"
-    "Files:\n"
-    "  The files are REGEDIT4 or Windows Registry Editor Version 5.00 exports, or the device\n"
-    "  build tools' .reg files, which have no header: UTF-16LE or UTF-8 after a byte order\n"
-    "  mark, else ANSI (Windows-1252) text. Every file may hold multi_sz:\"a\",\"b\" values\n"
-    "  (REG_MULTI_SZ; after a trailing comma the list goes on on the next line) and\n"
-    "  mui_sz:\"...\" values (REG_SZ). Only a file without a header may hold\n"
-    "    IF NAME [= VALUE] [!] ... [ELSE] ... ENDIF\n"
-    "           the lines between are read when NAME is defined (with that VALUE; names\n"
-    "           and values ignore letter case); ! turns it round; blocks nest\n"
-    "    #include \"PATH\"\n"
-    "           reads PATH in place; $(NAME) in it comes from --define, then from the\n"
-    "           environment; a relative PATH is taken from the including file's folder (for\n"
-    "           standard input, the current one). A file that cannot be opened is\n"
-    "           a warning on standard error; the rest loads\n"
-    "    ;      a comment, also after a value\n"
-    "  Files that hold built-in drivers but no driver instance look like a device image's\n"
-    "  registry: the scan then says on standard error to add --boot. A subkey of\n"
-    "  Drivers\\Active whose name is longer than the scan takes ends the scan's walk, as on\n"
-    "  the device; that is told on standard error.\n"
-    "\n"
-    "Limits:\n"
-    "  A line holds at most 4194304 characters before its line end, in every encoding.\n"
-    "  IF blocks nest at most 64 deep and includes 32 files deep; the includes of a file\n"
-    "  given read at most 10000 files and 256 MiB in all; an include path, its $(NAME)s\n"
-    "  filled in, holds at most 32767 characters. A --match PATTERN holds at most 255.\n"
-    "\n"
-    "Examples:\n"
-    "  tavrino-scan --table device.reg\n"
-    "           a running device's export, as its window shows the ports\n"
-    "  tavrino-scan -v --source=driver --match='COM*' device.reg\n"
-    "           each driver instance's port with its keys, Dll and names\n"
-    "  tavrino-scan --boot --ignore-active device.reg\n"
-    "           the ports that device's built-in drivers give at boot\n"
-    "  tavrino-scan --boot -D BOARD_ROOT=/src/board --format=json platform.reg\n"
-    "           a device image's registry, in JSON\n"
-    "  unzip -p exports.zip device.reg | tavrino-scan --format=csv -\n"
-    "           a file from standard input, in CSV\n"
-    "  tavrino-scan --boot --export=booted.reg platform.reg\n"
-    "           the image's registry after the boot, for Wine's reg import\n";
+    "The formats, the files' dialects, --boot, the limits, the messages and\n"
+    "examples: man tavrino-scan\n";
+
+std::string Spelling(const Option& option) {
+    std::string spelling =
+        option.shortName ? std::string("  ") + option.shortName + ", " : std::string("      ");
+    spelling += option.name;
+    if (option.value) {
+        spelling += std::string("=") + option.value;
+    }
+    return spelling;
+}
+
+// The spelling, then its lines of help from the column on.
+void AppendOption(const std::string& spelling, const char* lines, std::ostream& help) {
+    help << spelling << std::string(kHelpColumn - spelling.size(), ' ');
+    for (const char* c = lines; *c; ++c) {
+        help << *c;
+        if (*c == '\n') {
+            help << std::string(kHelpColumn, ' ');
+        }
+    }
+    help << '\n';
+}
+
+} // namespace
+
+std::string HelpText() {
+    std::ostringstream help;
+    help << kUsage;
+    for (const Option& option : kOptions) {
+        AppendOption(Spelling(option), option.help, help);
+    }
+    AppendOption("      --", "every argument after it is a file", help);
+    help << kAfterOptions;
+    return help.str();
+}
 
 const char kVersionText[] =
     "tavrino-scan " TAVRINO_VERSION "\n"

@@ -1,10 +1,13 @@
-// What --help and --version print; the man page is made from the two (help2man), so that
-// they cannot say different things.
+// What --help and --version print. The help lists the options from their table
+// (OptionTable.h); the rules, formats and examples are in the manual, tavrino-scan(1).
 #pragma once
+
+#include <string>
 
 namespace scan {
 
-extern const char kHelpText[];
+// Within 80 columns.
+std::string HelpText();
 // "tavrino-scan VERSION" and a line about what it is.
 extern const char kVersionText[];
 

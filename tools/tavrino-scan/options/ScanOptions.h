@@ -9,7 +9,7 @@
 
 namespace scan {
 
-enum class OutputFormat { kLines, kJson, kCsv };
+enum class OutputFormat { kLines, kJson, kJsonLines, kCsv };
 enum class SourceFilter { kAny, kDriver, kBluetooth };
 
 struct ScanOptions {
@@ -22,12 +22,14 @@ struct ScanOptions {
     OutputFormat format = OutputFormat::kLines;
     SourceFilter source = SourceFilter::kAny;
     std::optional<std::string> match; // a shell pattern on the port name
-    std::string exportFile;           // empty: none
+    std::string exportFile;           // empty: none; "-": standard output
     std::vector<std::string> files;   // "-" is standard input
     std::vector<std::pair<std::string, std::string>> defines;
 };
 
-// Nothing when the command line is not understood; the reason goes to err.
+// Options as the table of options reads them (OptionTable.h), --name=VALUE or --name VALUE,
+// -XVALUE or -X VALUE; "-" is a file and "--" makes every argument after it one. Nothing when
+// the command line is not understood; the reason goes to err.
 std::optional<ScanOptions> ParseScanOptions(const std::vector<std::string>& arguments,
                                             std::ostream& err);
 

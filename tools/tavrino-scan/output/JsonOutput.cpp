@@ -4,15 +4,20 @@
 
 namespace scan {
 
-JsonOutput::JsonOutput(std::ostream& out) : BufferedOutput(out) {
+JsonOutput::JsonOutput(Framing framing, std::ostream& out)
+    : BufferedOutput(out), framing_(framing) {
     for (std::size_t i = 0; i < kPortFields.size(); ++i) {
         keys_[i] = std::string(i == 0 ? "{\"" : ", \"") + kPortFields[i].key + "\": ";
     }
-    buffer_.Append('[');
+    if (framing_ == Framing::kArray) {
+        buffer_.Append('[');
+    }
 }
 
 void JsonOutput::Print(const PortEntry& entry, const PortDetails* details) {
-    buffer_.Append(printed_ ? ",\n" : "\n");
+    if (framing_ == Framing::kArray) {
+        buffer_.Append(printed_ ? ",\n" : "\n");
+    }
     for (std::size_t i = 0; i < kPortFields.size(); ++i) {
         buffer_.Append(keys_[i]);
         const FieldValue value = kPortFields[i].value(entry, *details);
@@ -24,12 +29,14 @@ void JsonOutput::Print(const PortEntry& entry, const PortDetails* details) {
             buffer_.Append("null");
         }
     }
-    buffer_.Append('}');
+    buffer_.Append(framing_ == Framing::kArray ? "}" : "}\n");
     printed_ = true;
 }
 
 void JsonOutput::Finish() {
-    buffer_.Append(printed_ ? "\n]\n" : "]\n");
+    if (framing_ == Framing::kArray) {
+        buffer_.Append(printed_ ? "\n]\n" : "]\n");
+    }
     BufferedOutput::Finish();
 }
 

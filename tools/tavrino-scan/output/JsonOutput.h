@@ -1,4 +1,5 @@
-// One JSON array of an object per port, every field in it, null for what the registry lacks.
+// A JSON object per port, every field in it, null for what the registry lacks: one array of
+// them, or with --format=jsonl one object a line, for tools that read a stream.
 #pragma once
 
 #include "output/PortFields.h"
@@ -11,12 +12,15 @@ namespace scan {
 
 class JsonOutput : public BufferedOutput {
 public:
-    explicit JsonOutput(std::ostream& out);
+    enum class Framing { kArray, kLines };
+
+    JsonOutput(Framing framing, std::ostream& out);
     bool NeedsDetails() const override { return true; }
     void Print(const PortEntry& entry, const PortDetails* details) override;
     void Finish() override;
 
 private:
+    const Framing framing_;
     std::array<std::string, kPortFields.size()> keys_; // what comes before each value
     bool printed_ = false;
 };

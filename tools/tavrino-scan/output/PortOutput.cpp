@@ -9,7 +9,9 @@ namespace scan {
 std::unique_ptr<PortOutput> MakePortOutput(OutputFormat format, bool verbose, std::ostream& out) {
     switch (format) {
     case OutputFormat::kJson:
-        return std::make_unique<JsonOutput>(out);
+        return std::make_unique<JsonOutput>(JsonOutput::Framing::kArray, out);
+    case OutputFormat::kJsonLines:
+        return std::make_unique<JsonOutput>(JsonOutput::Framing::kLines, out);
     case OutputFormat::kCsv:
         return std::make_unique<CsvOutput>(out);
     case OutputFormat::kLines:

@@ -1,6 +1,6 @@
 // The ports as an output format writes them, one at a time, so that no more of the output is
-// kept than a block (OutputBuffer.h): lines (with the details under each for --verbose), one
-// JSON array, or CSV.
+// kept than a block (OutputBuffer.h): lines (with the details under each for --verbose), JSON
+// (an array, or an object a line), or CSV.
 #pragma once
 
 #include "options/ScanOptions.h"

@@ -37,7 +37,7 @@ template <class IsPlain> constexpr PlainUnits MakePlainUnits(IsPlain isPlain) {
 }
 
 constexpr PlainUnits kPrintablePlain =
-    MakePlainUnits([](char16_t unit) { return unit >= 0x20 && unit != 0x7F && unit != u'\\'; });
+    MakePlainUnits([](char16_t unit) { return unit >= 0x20 && unit != 0x7F; });
 constexpr PlainUnits kJsonPlain =
     MakePlainUnits([](char16_t unit) { return unit >= 0x20 && unit != u'"' && unit != u'\\'; });
 constexpr PlainUnits kCsvPlain = MakePlainUnits([](char16_t unit) { return unit != u'"'; });
@@ -67,19 +67,20 @@ void AppendEach(std::u16string_view text, const PlainUnits& plain, std::size_t u
     }
 }
 
+// C0, DEL and C1: the control characters, which a terminal would act on.
+bool IsControl(char16_t unit) {
+    return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F);
+}
+
 char* WritePrintable(std::u16string_view text, std::size_t& i, char* at) {
     const char16_t unit = text[i];
-    if (unit == u'\\') {
-        *at++ = '\\';
-        *at++ = '\\';
-    } else if (unit < 0xA0) {
-        *at++ = '\\';
-        *at++ = 'x';
-        *at++ = kHexDigits[unit >> 4];
-        *at++ = kHexDigits[unit & 0xF];
-    } else {
+    if (!IsControl(unit)) {
         return WriteUtf8(text, i, at);
     }
+    *at++ = '\\';
+    *at++ = 'x';
+    *at++ = kHexDigits[unit >> 4];
+    *at++ = kHexDigits[unit & 0xF];
     ++i;
     return at;
 }

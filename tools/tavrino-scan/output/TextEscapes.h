@@ -9,8 +9,9 @@
 
 namespace scan {
 
-// For lines people read: a control character (C0, DEL or C1, which a terminal may take as the
-// start of a sequence) as \xNN and a backslash as \\, so that every line reads one way.
+// For lines people read: the text as stored, but for a control character (C0, DEL, C1) as
+// \xNN. A backslash stays one, so that registry paths read as the registry editor shows them;
+// JSON and CSV are the formats that read one way.
 void AppendPrintable(std::u16string_view text, OutputBuffer& out);
 std::string Printable(std::u16string_view text);
 // A JSON string with its quotes; a unit of a broken surrogate pair as \uXXXX.

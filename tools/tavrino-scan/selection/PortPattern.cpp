@@ -11,14 +11,23 @@ char16_t Folded(char16_t unit) {
     return host::FoldedNameUnit(unit);
 }
 
-// The set that starts with the '[' at `at`, its end the ']' after it (one right after the '['
-// or "[!" stands for itself); nothing when there is no such ']'.
+bool IsNegated(std::u16string_view pattern, std::size_t at) {
+    return at + 1 < pattern.size() && pattern[at + 1] == u'!';
+}
+
+// The ']' that ends the set starting with the '[' at `at` (one right after the '[' or "[!"
+// stands for itself); npos when there is none.
+std::size_t SetEnd(std::u16string_view pattern, std::size_t at) {
+    const std::size_t first = at + 1 + (IsNegated(pattern, at) ? 1 : 0);
+    return first < pattern.size() ? pattern.find(u']', first + 1) : std::u16string_view::npos;
+}
+
+// Whether the set that starts with the '[' at `at` holds the unit; nothing when it has no end.
 std::optional<bool> SetHolds(std::u16string_view pattern, std::size_t at, char16_t unit,
                              std::size_t& end) {
-    std::size_t item = at + 1;
-    const bool negated = item < pattern.size() && pattern[item] == u'!';
-    item += negated ? 1 : 0;
-    end = item < pattern.size() ? pattern.find(u']', item + 1) : std::u16string_view::npos;
+    const bool negated = IsNegated(pattern, at);
+    std::size_t item = at + 1 + (negated ? 1 : 0);
+    end = SetEnd(pattern, at);
     if (end == std::u16string_view::npos) {
         return std::nullopt;
     }
@@ -55,6 +64,23 @@ bool ItemTakes(std::u16string_view pattern, std::size_t& at, char16_t unit) {
 }
 
 } // namespace
+
+std::string PatternFault(std::u16string_view pattern) {
+    for (std::size_t at = 0; at < pattern.size(); ++at) {
+        if (pattern[at] == u'\\') {
+            if (at + 1 == pattern.size()) {
+                return "ends in a backslash, which takes no character";
+            }
+            ++at;
+        } else if (pattern[at] == u'[') {
+            at = SetEnd(pattern, at);
+            if (at == std::u16string_view::npos) {
+                return "has a '[' without the ']' that ends its set";
+            }
+        }
+    }
+    return "";
+}
 
 bool MatchesPattern(std::u16string_view pattern, std::u16string_view name) {
     std::size_t p = 0;

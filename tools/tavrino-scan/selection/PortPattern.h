@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace scan {
@@ -12,7 +13,12 @@ namespace scan {
 // match costs the pattern's length times the name's.
 const std::size_t kMostPatternUnits = 255;
 
-// In time of the pattern's length times the name's.
+// Why the pattern is malformed (a '[' whose set has no end, a backslash at its end); empty
+// when it is not.
+std::string PatternFault(std::u16string_view pattern);
+
+// A malformed pattern takes its faulty part as it stands. In time of the pattern's length
+// times the name's.
 bool MatchesPattern(std::u16string_view pattern, std::u16string_view name);
 
 } // namespace scan

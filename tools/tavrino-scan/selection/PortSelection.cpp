@@ -1,5 +1,7 @@
 #include "selection/PortSelection.h"
 
+#include "output/PortFields.h"
+#include "output/TextEscapes.h"
 #include "selection/PortPattern.h"
 #include "selection/TableOrder.h"
 
@@ -22,16 +24,51 @@ bool PassesSource(SourceFilter filter, PortSource source) {
     return true;
 }
 
+const char* SourceName(SourceFilter filter) {
+    return filter == SourceFilter::kDriver ? "driver" : "bluetooth";
+}
+
+bool EndsWithColon(const Text& name) {
+    return name.Length() > 0 && name.Get()[name.Length() - 1] == u':';
+}
+
 } // namespace
 
-PortSelection::PortSelection(const ScanOptions& options, PortOutput& output)
-    : output_(output), table_(options.table), source_(options.source),
+PortSelection::PortSelection(const ScanOptions& options, PortOutput& output, std::ostream& notes)
+    : output_(output), notes_(notes), table_(options.table), source_(options.source),
+      match_(options.match),
       pattern_(options.match ? std::optional<std::u16string>(host::FromUtf8(*options.match))
                              : std::nullopt) {}
 
-bool PortSelection::Passes(const PortEntry& entry, PortSource source) const {
-    return PassesSource(source_, source) &&
-           (!pattern_ || MatchesPattern(*pattern_, entry.PortName.Get()));
+// Counts the port, and those that pass, for the note.
+bool PortSelection::Passes(const PortEntry& entry, PortSource source) {
+    ++found_;
+    if (!PassesSource(source_, source)) {
+        return false;
+    }
+    if (!nameWithColon_ && EndsWithColon(entry.PortName)) {
+        nameWithColon_ = Printable(ViewOf(entry.PortName));
+    }
+    const bool passes = !pattern_ || MatchesPattern(*pattern_, entry.PortName.Get());
+    passed_ += passes ? 1 : 0;
+    return passes;
+}
+
+// A pattern without the colon that the names end with is the likely cause.
+void PortSelection::NoteNonePassed() const {
+    notes_ << "tavrino-scan: " << found_
+           << (found_ == 1 ? " port found, and it does not pass" : " ports found, and none passes");
+    if (source_ != SourceFilter::kAny) {
+        notes_ << " --source=" << SourceName(source_);
+    }
+    if (match_) {
+        notes_ << " --match='" << *match_ << "'";
+        if (match_->find(':') == std::string::npos && nameWithColon_) {
+            notes_ << ": port names end with ':' (" << *nameWithColon_
+                   << ") and the pattern has none";
+        }
+    }
+    notes_ << '\n';
 }
 
 void PortSelection::Found(const PortEntry& entry, PortSource source, const PortDetails* details) {
@@ -53,6 +90,9 @@ void PortSelection::Finish() {
         output_.Print(*port.entry, port.details ? &*port.details : nullptr);
     }
     kept_.clear();
+    if (found_ > 0 && passed_ == 0) {
+        NoteNonePassed();
+    }
 }
 
 } // namespace scan

@@ -1,6 +1,7 @@
 // The ports the filters pass, in the order asked for: without --table on to the output as the
 // scan finds them; with it kept, details and all, until the scan is done, then in the order
-// the program's table shows them (TableOrder.h), equal names in the order found.
+// the program's table shows them (TableOrder.h), equal names in the order found. When the
+// filters pass none of the ports found, one line on notes says so.
 #pragma once
 
 #include "options/ScanOptions.h"
@@ -15,7 +16,7 @@ namespace scan {
 
 class PortSelection : public FoundPorts {
 public:
-    PortSelection(const ScanOptions& options, PortOutput& output);
+    PortSelection(const ScanOptions& options, PortOutput& output, std::ostream& notes);
 
     void Found(const PortEntry& entry, PortSource source, const PortDetails* details) override;
     // After the scan: the ports kept, if any.
@@ -27,13 +28,19 @@ private:
         std::optional<PortDetails> details;
     };
 
-    bool Passes(const PortEntry& entry, PortSource source) const;
+    bool Passes(const PortEntry& entry, PortSource source);
+    void NoteNonePassed() const;
 
     PortOutput& output_;
+    std::ostream& notes_;
     const bool table_;
     const SourceFilter source_;
+    const std::optional<std::string> match_;
     const std::optional<std::u16string> pattern_;
     std::vector<KeptPort> kept_;
+    std::size_t found_ = 0;
+    std::size_t passed_ = 0;
+    std::optional<std::string> nameWithColon_; // of a port of the source asked for
 };
 
 } // namespace scan
