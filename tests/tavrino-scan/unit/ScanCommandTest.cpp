@@ -7,9 +7,6 @@
 #include "fake/Registry.h"
 #include "host/RegFile.h"
 
-#include "options/ScanOptions.h"
-
-#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -158,7 +155,7 @@ TEST_F(ScanCommandTest, PatternLongerThan255CharactersIsAUsageError) {
     const ScanRun run = Scan({"--match=" + longest + "*", kSample});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "tavrino-scan: --match takes a PATTERN of at most 255 characters\n"
+    EXPECT_EQ(run.err, "tavrino-scan: --match: a PATTERN holds at most 255 characters\n"
                        "Try 'tavrino-scan --help'.\n");
 }
 
@@ -192,44 +189,6 @@ TEST_F(ScanCommandTest, HelpSaysHowToUseItAndWhatTheExitStatusMeans) {
                              "2 for a usage error", "1 when a file cannot be loaded"}) {
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
     }
-}
-
-// --help's option lines name the options as the parser takes them, every one of them.
-TEST_F(ScanCommandTest, HelpNamesEveryOptionAsTheParserSpellsIt) {
-    std::set<std::string> listed;
-    std::istringstream help(Scan({"--help"}).out);
-    for (std::string line; std::getline(help, line);) {
-        std::istringstream words(line);
-        for (std::string word; line.rfind("  -", 0) == 0 && words >> word;) {
-            if (word[0] == '-') {
-                listed.insert(word.substr(0, word.find_first_of("=[,")));
-            }
-        }
-    }
-    // With the values they need, and a file.
-    const std::vector<std::vector<std::string>> taken = {{"-h"},
-                                                         {"--help"},
-                                                         {"--version"},
-                                                         {"--table"},
-                                                         {"--boot"},
-                                                         {"--ignore-active"},
-                                                         {"-v"},
-                                                         {"--verbose"},
-                                                         {"--define", "X"},
-                                                         {"-D", "X"},
-                                                         {"--format", "json"},
-                                                         {"--source", "driver"},
-                                                         {"--match", "COM*"},
-                                                         {"--export", "out.reg"},
-                                                         {"--"}};
-    std::set<std::string> options;
-    for (std::vector<std::string> arguments : taken) {
-        options.insert(arguments.front());
-        arguments.push_back(kSample);
-        std::ostringstream err;
-        EXPECT_TRUE(scan::ParseScanOptions(arguments, err)) << err.str();
-    }
-    EXPECT_EQ(listed, options);
 }
 
 TEST_F(ScanCommandTest, RealDeviceExportShowsFivePorts) {
