@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # tavrino-scan under ever less address space (ulimit -v): from the very first allocation it
-# either runs, or ends with 1 and "tavrino-scan: out of memory"; below what the loader needs
-# it cannot start at all (127). Never an abort.
+# either runs, or ends with 1 and a message that it is out of memory ("tavrino-scan: out of
+# memory", or the reader's for the file); below what the loader needs it cannot start at all
+# (127). Never an abort.
 #   check-out-of-memory.sh PROGRAM SAMPLE.reg SANITIZED
 # A sanitized program reserves more address space than any limit here leaves: skipped (77).
 set -uo pipefail
@@ -24,7 +25,7 @@ for limit in $(seq 3000 16 9000); do
         case $status in
         0 | 127) ;;
         1)
-            if [ "$(cat "$err")" != "tavrino-scan: out of memory" ]; then
+            if ! grep -qE '^(tavrino-scan|.*\.reg): out of memory' "$err"; then
                 echo "limit $limit KiB, $arguments: status 1 with: $(cat "$err")"
                 failures=$((failures + 1))
             fi
