@@ -15,11 +15,14 @@ const char kLeaveOutActive[] = "REGEDIT4\r\n\r\n[-HKEY_LOCAL_MACHINE\\Drivers\\A
 
 } // namespace
 
-bool LoadRegistryFiles(const ScanOptions& options, std::ostream& err) {
+bool LoadRegistryFiles(const ScanOptions& options, std::ostream& err, FileIdentities& read) {
     host::ClearRegistry();
     host::RegFileOptions reading;
     reading.defines = options.defines;
     reading.warn = [&err](const std::string& warning) { err << warning << '\n'; };
+    reading.opened = [&read](unsigned long long device, unsigned long long inode) {
+        read.insert({device, inode});
+    };
     for (const std::string& file : options.files) {
         const std::optional<host::RegFileError> error =
             file == "-" ? LoadStandardInput(reading) : host::LoadRegFile(file, reading);

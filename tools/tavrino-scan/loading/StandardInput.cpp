@@ -1,5 +1,7 @@
 #include "loading/StandardInput.h"
 
+#include "RemovedOnSignal.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -49,7 +51,10 @@ std::optional<host::RegFileError> LoadStandardInput(const host::RegFileOptions& 
     if (!::mkdtemp(folder.data())) {
         return CannotRead(std::string("no temporary folder for a copy: ") + std::strerror(errno));
     }
+    // A signal during the copy or the load takes the folder with it.
+    const RemovedOnSignal folderRemoved(folder);
     const std::string copy = folder + "/standard-input.reg";
+    const RemovedOnSignal copyRemoved(copy);
     const int file = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     std::string failure = file < 0 ? std::strerror(errno) : CopyInto(file);
     if (file >= 0 && ::close(file) != 0 && failure.empty()) {
