@@ -63,7 +63,6 @@ UINT PortList::Enumerate(PortScanObserver* observer) {
     return m_count;
 }
 
-// The driver's key stays open until the entry is added, for the observer.
 void PortList::AddDriverPort(LPCWSTR subkeyName, HKEY instanceKey, PortScanObserver* observer) {
     Text portName;
     Text driverKeyPath;
@@ -72,14 +71,15 @@ void PortList::AddDriverPort(LPCWSTR subkeyName, HKEY instanceKey, PortScanObser
         !IsSerialDeviceName(portName)) {
         return;
     }
-    RegistryKey driver;
-    if (QueryStringValue(instanceKey, TEXT("Key"), driverKeyPath) == ERROR_SUCCESS &&
-        driver.Open(driverKeyPath.Get()) == ERROR_SUCCESS) {
-        QueryStringValue(driver.Get(), TEXT("FriendlyName"), description);
+    if (QueryStringValue(instanceKey, TEXT("Key"), driverKeyPath) == ERROR_SUCCESS) {
+        RegistryKey driver;
+        if (driver.Open(driverKeyPath.Get()) == ERROR_SUCCESS) {
+            QueryStringValue(driver.Get(), TEXT("FriendlyName"), description);
+        }
     }
     if (AddMade(PortEntry::Make(portName.Get(), description.Get())) && observer) {
-        observer->EntryAdded(m_count - 1, PortScanObserver::kActiveDrivers, subkeyName, instanceKey,
-                             driver.Get());
+        observer->EntryAdded(m_count - 1, PortScanObserver::kActiveDrivers, subkeyName,
+                             instanceKey);
     }
 }
 
@@ -116,8 +116,8 @@ void PortList::AddBluetoothPort(LPCWSTR subkeyName, PortScanObserver* observer) 
         return;
     }
     if (AddMade(PortEntry::Make(portText.Get(), TEXT("Bluetooth"))) && observer) {
-        observer->EntryAdded(m_count - 1, PortScanObserver::kBluetoothPorts, subkeyName, port.Get(),
-                             NULL);
+        observer->EntryAdded(m_count - 1, PortScanObserver::kBluetoothPorts, subkeyName,
+                             port.Get());
     }
 }
 

@@ -11,11 +11,9 @@ public:
 
     virtual ~PortScanObserver() {}
 
-    // The list's entry at index was made from the section's subkey subkeyName, open as key; for
-    // a driver instance, driverKey is the key its "Key" names when that opened, else NULL. The
-    // keys are the scan's, open only during the call.
-    virtual void EntryAdded(UINT index, Section section, LPCWSTR subkeyName, HKEY key,
-                            HKEY driverKey) = 0;
+    // The list's entry at index was made from the section's subkey subkeyName, open as key: the
+    // scan's, open only during the call. A driver's key is closed before its entry is made.
+    virtual void EntryAdded(UINT index, Section section, LPCWSTR subkeyName, HKEY key) = 0;
     // The walk of the section's subkeys, open as sectionKey, ended at index with this result
     // of RegEnumKeyExW. A section that does not open has no walk.
     virtual void WalkEnded(Section section, HKEY sectionKey, DWORD index, LONG result) = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace test_system {
 
@@ -16,6 +17,9 @@ bool PermissionsStopReading();
 // A relative path written with \ on an #include line as the reader names the file: with / on
 // POSIX systems, as it is on Windows.
 std::string IncludedSpelling(std::string written);
+// Which file the path names, as the system tells files apart whatever path reaches them (a
+// device and an inode; on Windows a volume and a file index); {0, 0} when none.
+std::pair<unsigned long long, unsigned long long> FileIdentityOf(const std::string& path);
 // Whether a name spelled in other letters names the same file, as on Windows.
 bool FileNamesIgnoreCase();
 // Whether the file system has named pipes (FIFOs): Windows keeps its own apart.

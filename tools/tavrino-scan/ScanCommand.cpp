@@ -17,11 +17,13 @@
 namespace scan {
 namespace {
 
-// The registry, booted and exported as the options ask; false after saying why on err.
+// The registry, booted and exported as the options ask; false after saying why on err. The
+// export is never written onto a file the load read.
 bool BuildRegistry(const ScanOptions& options, std::ostream& out, std::ostream& err) {
-    return LoadRegistryFiles(options, err) &&
+    FileIdentities read;
+    return LoadRegistryFiles(options, err, read) &&
            (!options.boot || BootQuietly(options.verbose, err)) &&
-           (options.exportFile.empty() || ExportRegistry(options.exportFile, out, err));
+           (options.exportFile.empty() || ExportRegistry(options.exportFile, read, out, err));
 }
 
 // The ports the options ask for, in their format, to out.

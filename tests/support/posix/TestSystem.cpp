@@ -28,6 +28,14 @@ std::string IncludedSpelling(std::string written) {
     return written;
 }
 
+std::pair<unsigned long long, unsigned long long> FileIdentityOf(const std::string& path) {
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0) {
+        return {0, 0};
+    }
+    return {status.st_dev, status.st_ino};
+}
+
 bool FileNamesIgnoreCase() {
     return false;
 }

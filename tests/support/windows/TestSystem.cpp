@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <direct.h>
 #include <process.h>
+#include <windows.h>
 
-// The C runtime's calls: the stand-in's declarations take the place of Windows' own here.
 namespace test_system {
 
 bool MakeUniqueFolder(std::string& pattern) {
@@ -41,6 +41,24 @@ bool PermissionsStopReading() {
 
 std::string IncludedSpelling(std::string written) {
     return written;
+}
+
+std::pair<unsigned long long, unsigned long long> FileIdentityOf(const std::string& path) {
+    const HANDLE file =
+        CreateFileW(host::WideFromUtf8(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
+    BY_HANDLE_FILE_INFORMATION information;
+    const bool known =
+        file != INVALID_HANDLE_VALUE && GetFileInformationByHandle(file, &information);
+    if (file != INVALID_HANDLE_VALUE) {
+        CloseHandle(file);
+    }
+    if (!known) {
+        return {0, 0};
+    }
+    return {information.dwVolumeSerialNumber,
+            (static_cast<unsigned long long>(information.nFileIndexHigh) << 32) |
+                information.nFileIndexLow};
 }
 
 bool FileNamesIgnoreCase() {

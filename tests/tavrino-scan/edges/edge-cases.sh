@@ -160,6 +160,23 @@ case_wildcards() {
     expect_errors 'tavrino-scan: exports\?.none: no file matches the pattern'
 }
 
+# --export replaces a file whole, through a file beside it that goes again, and never one of
+# the files it reads, whatever spelling names it.
+case_export_target() {
+    mkdir "$work/Exports"
+    cp "$fixtures/sample-device.reg" "$work/Exports/device.reg"
+    printf 'old' >"$work/Exports/booted.reg"
+    cd "$work"
+    expect_status 0 '--export=Exports\booted.reg' 'Exports\device.reg'
+    [[ $(head -c 2 "$work/Exports/booted.reg" | od -An -tx1 | tr -d ' ') == fffe ]] ||
+        fail "the export did not replace the file"
+    [[ $(ls "$work/Exports") == "$(printf 'booted.reg\ndevice.reg')" ]] ||
+        fail "left beside the export: $(ls "$work/Exports")"
+    expect_status 1 '--export=EXPORTS\Device.REG' 'Exports\device.reg'
+    expect_errors 'tavrino-scan: --export: cannot write EXPORTS\Device.REG: it is a file the load reads'
+    cmp -s "$work/Exports/device.reg" "$fixtures/sample-device.reg" || fail "the file read was written"
+}
+
 # In a console window non-ASCII text shows as its letters: the program writes the console's
 # wide characters, which Wine's console passes to the terminal that script(1) gives it.
 case_console_output() {

@@ -47,7 +47,8 @@ phrases=(
     'no header' 'Windows-1252' 'multi_sz:' 'mui_sz:' 'IF NAME [= VALUE] [!] ... [ELSE] ... ENDIF'
     'ignore letter case' '#include "PATH"' '$(NAME)' 'environment' 'a warning on standard error'
     # Limits, environment, formats and examples
-    'TMPDIR' '4 MiB' '10,000 files, 256 MiB' '127 characters' 'jsonl' 'RFC 4180'
+    'TMPDIR' '4,194,304 characters' '10,000 files, 256 MiB' '127 characters' '32,767 characters'
+    '255 characters' 'jsonl' 'RFC 4180'
     'a backslash stays one backslash' 'tavrino-scan --table device.reg' '--boot -D BOARD_ROOT='
     '| jq'
 )

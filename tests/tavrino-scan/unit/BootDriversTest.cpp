@@ -138,6 +138,8 @@ const BootCase kCases[] = {
     {"names of Active keys in the files are taken, without regard to case of any letter",
      Instance("05", "zap3:") + Driver("C", Prefix("ZAP") + Index(3)), "",
      kNote + "C: not started: its device name ZAP3: is taken\n"},
+    {"an Active Name without its colon takes no device name", Instance("05", "COM1x") + Serial("A"),
+     "COM1x\t\nCOM1:\tA\n"},
     {"a number whose key exists is passed over",
      Instance("999999999", "COM1:") + Instance("1000000000", "COM2:") + Serial("A"),
      "COM2:\t\nCOM3:\tA\nCOM1:\t\n"},

@@ -41,7 +41,14 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{u"COM[1", u"COM[1", true}, PatternCase{u"COM\\*", u"COM*", true},
         PatternCase{u"COM\\*", u"COM1", false}, PatternCase{u"COM\\?", u"COM?", true},
         PatternCase{u"*\u00e9*", u"COM\u00e9:", true}, PatternCase{u"**a**b", u"xaxxb", true},
-        PatternCase{u"*a*b", u"xaxxbc", false}));
+        PatternCase{u"*a*b", u"xaxxbc", false},
+        // Letters fold as the registry folds names: Latin-1's too, in sets as well.
+        PatternCase{u"COM\u00c9:", u"COM\u00e9:", true},
+        PatternCase{u"com\u00e9:", u"COM\u00c9:", true},
+        PatternCase{u"COM[\u00e0-\u00e9]", u"COM\u00c8", true},
+        PatternCase{u"COM\u00f7", u"COM\u00d7", false},
+        // A `-` that ends a set is one of its characters.
+        PatternCase{u"COM[1-]", u"COM-", true}, PatternCase{u"COM[1-]", u"COM5", false}));
 
 // A pattern of many stars on a long name that almost matches is work of the two lengths'
 // product, not of all the ways to split the name.

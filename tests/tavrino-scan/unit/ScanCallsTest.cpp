@@ -33,11 +33,13 @@ const std::string kRegistry =
     "\"Port\"=\"COM8\"\r\n\"Channel\"=dword:00000001\r\n";
 
 // What the ports' details add, in the order read, as the call log shows them: each text is read
-// into room kept from the port before, which the first port's reads make by asking the size.
+// into room kept from the port before, which the first port's reads make by asking the size;
+// the driver's key is opened again, as the scan has closed it before it adds the port.
 const std::string kBluetoothPort = R"(hkey:Software\Microsoft\Bluetooth\Serial\Ports\00AA)";
 const std::vector<std::string> kDetailReads = {
     R"(RegQueryValueExW(hkey:Drivers\Active\1, "Key", null, null, ptr, 0))",
     R"(RegQueryValueExW(hkey:Drivers\Active\1, "Key", null, null, ptr, 30))",
+    R"(RegOpenKeyExW(HKEY_LOCAL_MACHINE, "Drivers\Serial", 0, 0x20019, ptr))",
     R"(RegQueryValueExW(hkey:Drivers\Serial, "Dll", null, null, ptr, 0))",
     R"(RegQueryValueExW(hkey:Drivers\Serial, "Dll", null, null, ptr, 22))",
     R"(RegQueryValueExW(hkey:Drivers\Serial, "Prefix", null, null, ptr, 0))",
@@ -49,8 +51,10 @@ const std::vector<std::string> kDetailReads = {
     R"(RegQueryValueExW(hkey:Drivers\Serial\Unimodem, "FriendlyName", null, null, ptr, 0))",
     R"(RegQueryValueExW(hkey:Drivers\Serial\Unimodem, "FriendlyName", null, null, ptr, 12))",
     R"(RegCloseKey(hkey:Drivers\Serial\Unimodem))",
+    R"(RegCloseKey(hkey:Drivers\Serial))",
     R"(RegQueryValueExW(hkey:Drivers\Active\2, "Key", null, null, ptr, 30))",
     R"(RegQueryValueExW(hkey:Drivers\Active\2, "Key", null, null, ptr, 32))",
+    R"(RegOpenKeyExW(HKEY_LOCAL_MACHINE, "Drivers\Nowhere", 0, 0x20019, ptr))",
     "RegQueryValueExW(" + kBluetoothPort + ", \"Channel\", null, ptr, ptr, 4)",
 };
 

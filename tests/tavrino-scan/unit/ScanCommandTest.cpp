@@ -88,6 +88,16 @@ TEST_F(ScanCommandTest, TextsComeOutAsUtf8WithControlCharactersShown) {
                              "[HKEY_LOCAL_MACHINE\\Drivers\\Active\\2]\r\n"
                              "\"Name\"=hex(1):43,4f,4d,32,09,0a,78,1f,7f,7e,00\r\n");
     EXPECT_EQ(Scan({file}).out, "COM1:\tS\xC3\xA9rie\nCOM2\\x09\\x0Ax\\x1F\\x7F~\t\n");
+    // The C1 controls too (U+0085, a terminal's CSI U+009B, U+009F), but not U+00A0 after them,
+    // in the port's line and in -v's lines of its details.
+    const std::string c1 =
+        RawFile("c1.reg", "Windows Registry Editor Version 5.00\r\n\r\n"
+                          "[HKEY_LOCAL_MACHINE\\Drivers\\Active\\3\xC2\x9B]\r\n"
+                          "\"Name\"=\"COM3\xC2\x85\xC2\x9B[2J\xC2\x9F\xC2\xA0\"\r\n");
+    EXPECT_EQ(Scan({c1}).out, "COM3\\x85\\x9B[2J\\x9F\xC2\xA0\t\n");
+    const std::string verbose = Scan({"-v", c1}).out;
+    EXPECT_NE(verbose.find("3\\x9B\n"), std::string::npos) << verbose;
+    EXPECT_EQ(verbose.find("\xC2\x9B"), std::string::npos) << verbose;
 }
 
 // C1 controls too, which a terminal would act on; a backslash and the letters beside them
@@ -136,6 +146,17 @@ TEST_F(ScanCommandTest, FileItCannotTakeIsNamedWithItsLineAndWhy) {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, message);
     }
+}
+
+// What a pattern costs is its length times the name's: it holds at most 255 characters.
+TEST_F(ScanCommandTest, PatternLongerThan255CharactersIsAUsageError) {
+    const std::string longest = "COM1:" + std::string(249, '*') + "\xC3\xA9";
+    EXPECT_EQ(Scan({"--match=" + longest, kSample}).status, 0);
+    const ScanRun run = Scan({"--match=" + longest + "*", kSample});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "tavrino-scan: --match: a PATTERN holds at most 255 characters\n"
+                       "Try 'tavrino-scan --help'.\n");
 }
 
 TEST_F(ScanCommandTest, UsageErrorsExitWithTwoAndSayWhy) {

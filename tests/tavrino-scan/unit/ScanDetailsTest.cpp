@@ -4,6 +4,9 @@
 #include "support/TempFolder.h"
 
 #include "ScanRun.h"
+#include "host/RegFile.h"
+#include "ports/RegistryKey.h"
+#include "scan/PortDetails.h"
 
 #include <algorithm>
 #include <string>
@@ -173,6 +176,82 @@ INSTANTIATE_TEST_SUITE_P(
                     "unimodemFriendlyName,key,address,channel\r\n"
                     "COM1:,\"a\"\",\n\\\t\xC3\xA9\",driver,HKEY_LOCAL_MACHINE\\Drivers\\Active\\1,"
                     "D,,,,\"a\"\",\n\\\t\xC3\xA9\",,,,\r\n"}));
+
+// A comma, a CR or a LF alone is reason enough to quote a field.
+TEST_F(ScanDetails, CsvQuotesAFieldOfACommaOrALineBreakAlone) {
+    const std::string out =
+        Scan({"--format=csv",
+              Registry("Windows Registry Editor Version 5.00\r\n\r\n" + kActive +
+                       "1]\r\n\"Name\"=\"COM,1\"\r\n\r\n" + kActive +
+                       "2]\r\n\"Name\"=hex(1):43,00,4f,00,4d,00,0d,00,32,00,00,00\r\n\r\n" +
+                       kActive + "3]\r\n\"Name\"=hex(1):43,00,4f,00,4d,00,0a,00,33,00,00,00\r\n")})
+            .out;
+    for (const char* record :
+         {"\r\n\"COM,1\",,driver,", "\r\n\"COM\r2\",,driver,", "\r\n\"COM\n3\",,driver,"}) {
+        EXPECT_NE(out.find(record), std::string::npos) << testing::PrintToString(record) << out;
+    }
+}
+
+// A character beyond the Basic Multilingual Plane is its own four bytes of UTF-8 in every
+// format, also where its two units fall on either side of the end of a block of output.
+TEST_F(ScanDetails, CharactersBeyondThePlaneAreWrittenWholeInEveryFormat) {
+    const std::string face = "\xF0\x9F\x98\x80"; // U+1F600
+    for (std::size_t before : {250u, 251u, 252u, 253u, 254u, 509u, 8180u, 8190u}) {
+        const std::string name = "COM" + std::string(before, 'x') + face + "y";
+        const std::string file = Registry("Windows Registry Editor Version 5.00\r\n\r\n" + kActive +
+                                          "1]\r\n\"Name\"=\"" + name + "\"\r\n");
+        SCOPED_TRACE(before);
+        EXPECT_EQ(Scan({file}).out, name + "\t\n");
+        EXPECT_NE(Scan({"--format=json", file}).out.find("{\"port\": \"" + name + "\""),
+                  std::string::npos);
+        EXPECT_NE(Scan({"--format=csv", file}).out.find("\r\n" + name + ","), std::string::npos);
+    }
+}
+
+// Each port's details are its own: nothing of the port before it, of either source.
+TEST_F(ScanDetails, NothingOfAPortIsCarriedToTheNext) {
+    const std::string registry =
+        "REGEDIT4\r\n\r\n" + kActive +
+        "10]\r\n\"Name\"=\"COM5:\"\r\n\"Key\"=\"Drivers\\\\Serial\"\r\n\r\n"
+        "[HKEY_LOCAL_MACHINE\\Drivers\\Serial]\r\n\"Dll\"=\"a.dll\"\r\n\"Prefix\"=\"COM\"\r\n"
+        "\"Index\"=dword:00000005\r\n\"FriendlyName\"=\"Serial\"\r\n\r\n"
+        "[HKEY_LOCAL_MACHINE\\Drivers\\Serial\\Unimodem]\r\n\"FriendlyName\"=\"Cable\"\r\n\r\n" +
+        kBluetooth + "000A3A5B6C7D]\r\n\"Port\"=\"COM8\"\r\n\"Channel\"=dword:00000001\r\n\r\n" +
+        kBluetooth + "000A3A5B6C7E]\r\n\"Port\"=\"COM9\"\r\n";
+    const ScanRun run = Scan({"--format=csv", Registry(registry)});
+    EXPECT_EQ(run.status, 0);
+    const std::string ports = "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Bluetooth\\Serial\\Ports\\";
+    EXPECT_EQ(run.out,
+              "port,description,source,activeKey,driverKey,dll,prefix,index,friendlyName,"
+              "unimodemFriendlyName,key,address,channel\r\n"
+              "COM5:,Serial,driver,HKEY_LOCAL_MACHINE\\Drivers\\Active\\10,Drivers\\Serial,"
+              "a.dll,COM,5,Serial,Cable,,,\r\n"
+              "COM8:,Bluetooth,bluetooth,,,,,,,," +
+                  ports + "000A3A5B6C7D,000A3A5B6C7D,1\r\n" + "COM9:,Bluetooth,bluetooth,,,,,,,," +
+                  ports + "000A3A5B6C7E,000A3A5B6C7E,\r\n");
+}
+
+// The reader's storage goes from port to port, in whichever order the sources come.
+TEST_F(ScanDetails, TheDetailsReaderKeepsNothingOfThePortBefore) {
+    ASSERT_FALSE(host::LoadRegFile(Registry()));
+    RegistryKey bluetooth;
+    RegistryKey driver;
+    ASSERT_EQ(bluetooth.Open(u"Software\\Microsoft\\Bluetooth\\Serial\\Ports\\000A3A5B6C7D"), 0);
+    ASSERT_EQ(driver.Open(u"Drivers\\Active\\10"), 0);
+    scan::PortDetailsReader reader;
+    ASSERT_EQ(reader.Read(scan::PortSource::kBluetooth, u"000A3A5B6C7D", bluetooth.Get()).channel,
+              1u);
+    const scan::PortDetails& afterBluetooth =
+        reader.Read(scan::PortSource::kDriver, u"10", driver.Get());
+    EXPECT_EQ(afterBluetooth.channel, std::nullopt);
+    EXPECT_FALSE(afterBluetooth.address.Held());
+    EXPECT_TRUE(afterBluetooth.dll.Held());
+    const scan::PortDetails& afterDriver =
+        reader.Read(scan::PortSource::kBluetooth, u"000A3A5B6C7D", bluetooth.Get());
+    EXPECT_FALSE(afterDriver.dll.Held());
+    EXPECT_FALSE(afterDriver.driverKey.Held());
+    EXPECT_EQ(afterDriver.index, std::nullopt);
+}
 
 // A lone surrogate cannot be UTF-8: JSON keeps it as an escape.
 TEST_F(ScanDetails, JsonKeepsABrokenSurrogateAsAnEscape) {

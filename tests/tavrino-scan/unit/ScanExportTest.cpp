@@ -3,10 +3,13 @@
 #include "support/CallSequence.h"
 #include "support/TempFolder.h"
 
+#include "FileBytes.h"
 #include "ScanRun.h"
+#include "host/RegFile.h"
 #include "host/RegistryWalk.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -54,13 +57,6 @@ std::string DumpRegistry() {
     RegistryDump dump;
     host::WalkRegistry(dump);
     return dump.text();
-}
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
 }
 
 class ScanExport : public StandInTest {
@@ -148,6 +144,46 @@ TEST_F(ScanExport, DeepKeysAndLongValuesReadBack) {
         }
     }
     EXPECT_GT(valueLines, text.size() * 2 * 3 / 80);
+}
+
+// What the reader takes, the export writes so that the reader takes it again: a name that
+// fills a REGEDIT4 line of 2.2 million characters, a line of exactly the limit that a dword's
+// eight digits would make longer, a registry of no key but a root, or of nothing at all.
+TEST_F(ScanExport, EveryRegistryTheToolLoadsReadsBack) {
+    const std::string key = "[HKEY_LOCAL_MACHINE\\K]\r\n";
+    const std::string filling(host::kMostLineUnits - std::strlen("\"\"=dword:1"), 'd');
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"long-name.reg", "REGEDIT4\r\n" + key + "\"" + std::string(2200000, 'n') + "\"=\"x\"\r\n"},
+        {"dword-line.reg",
+         "Windows Registry Editor Version 5.00\r\n" + key + "\"" + filling + "\"=dword:1\r\n"},
+        {"one-root.reg", "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER]\r\n"},
+        {"comments-only.reg", "; a placeholder of the device's build\r\n"}};
+    for (const auto& [name, text] : files) {
+        SCOPED_TRACE(name);
+        ExpectRoundTrip({folder_.Write(name, text)});
+    }
+}
+
+// A REG_SZ of a plain text with its null, of up to 1 MiB, is a string line; one of an odd
+// number of bytes, or a longer one, is its bytes.
+TEST_F(ScanExport, StringsUpTo1MiBAreStringLinesAndOddOnesTheirBytes) {
+    const std::size_t longest = (1 << 20) / 2 - 1; // units, and a null
+    const std::string text =
+        "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\K]\r\n"
+        "\"odd\"=hex(1):61,00,00,00,62\r\n"
+        "\"longest\"=\"" +
+        std::string(longest, 'x') + "\"\r\n\"longer\"=\"" + std::string(longest + 1, 'x') +
+        "\"\r\n";
+    ExpectRoundTrip({folder_.Write("strings.reg", text)});
+    const std::string bytes = ReadBytes(folder_.Path("export.reg"));
+    std::string exported; // its ASCII, a byte of each unit
+    for (std::size_t i = 2; i < bytes.size(); i += 2) {
+        exported += bytes[i];
+    }
+    EXPECT_NE(exported.find("\r\n\"odd\"=hex(1):61,00,00,00,62\r\n"), std::string::npos);
+    EXPECT_NE(exported.find("\r\n\"longest\"=\"" + std::string(longest, 'x') + "\"\r\n"),
+              std::string::npos);
+    EXPECT_NE(exported.find("\r\n\"longer\"=hex(1):78,00,78,00,"), std::string::npos);
 }
 
 TEST_F(ScanExport, AFileThatCannotBeWrittenFailsTheRun) {

@@ -130,6 +130,23 @@ TEST_F(ScanNotes, AnActiveNameLongerThanTheScanTakesIsTold) {
     EXPECT_EQ(Scan({File(Instance(fits, "COM2:"))}).out, "COM2:\t\n");
 }
 
+// The Bluetooth ports' walk ends at such a name too; one that is last passes over no more.
+TEST_F(ScanNotes, ABluetoothPortNameLongerThanTheScanTakesIsTold) {
+    const std::string longName(128, 'y');
+    const std::string ports =
+        "[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Bluetooth\\Serial\\Ports\\";
+    const ScanRun run = Scan({File(ports + "00AA]\r\n\"Port\"=\"COM8\"\r\n\r\n" + ports + longName +
+                                   "]\r\n\"Port\"=\"COM9\"\r\n")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "COM8:\tBluetooth\n");
+    EXPECT_EQ(run.err, "tavrino-scan: HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Bluetooth\\Serial\\"
+                       "Ports has a subkey whose name of 128 characters is longer than the 127 the "
+                       "port scan takes (\"" +
+                           longName +
+                           "\"): the scan ends there, as on the device, and passes over it and "
+                           "the 0 subkeys after it\n");
+}
+
 TEST_F(ScanNotes, IgnoreActiveLeavesOutTheFilesInstancesBeforeTheBoot) {
     const std::string file = File(Instance("01", "COM7:") + Instance("02", "COM1:") + kSerial);
     EXPECT_EQ(Scan({"--boot", file}).out, "COM7:\t\nCOM1:\t\n");

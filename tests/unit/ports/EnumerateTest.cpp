@@ -153,6 +153,31 @@ TEST_F(EnumerateTest, ReadsTheRegistryWithExactlyTheseCalls) {
         CallsSince(mark, {"RegOpenKeyExW", "RegEnumKeyExW", "RegQueryValueExW", "RegCloseKey"})));
 }
 
+// The driver's key is closed once its name is read, before the entry is made and added; the
+// instance's key only after.
+TEST_F(EnumerateTest, DriverKeyIsClosedBeforeTheEntryIsAdded) {
+    LoadRegistry(Section("Drivers\\Serial") + "\"FriendlyName\"=\"Serial Cable\"\n" +
+                 Instance("01", "\"Name\"=\"COM1:\"\n\"Key\"=\"Drivers\\\\Serial\""));
+    const std::size_t mark = fake::Calls().size();
+    ASSERT_EQ(Scan(), (PortRows{{"COM1:", "Serial Cable"}}));
+    auto alloc = [](std::size_t bytes) { return "LocalAlloc(0x0, " + std::to_string(bytes) + ")"; };
+    EXPECT_TRUE(SameCalls(
+        {
+            alloc(36), // the path Drivers\Active\01
+            alloc(12), // Name
+            alloc(30), // Key
+            alloc(26), // FriendlyName
+            R"(RegCloseKey(hkey:Drivers\Serial))",
+            alloc(sizeof(PortEntry)),
+            alloc(12), // the entry's copies of the name and the description
+            alloc(26),
+            alloc(sizeof(PortEntry*)), // the list's first slot
+            R"(RegCloseKey(hkey:Drivers\Active\01))",
+            R"(RegCloseKey(hkey:Drivers\Active))",
+        },
+        CallsSince(mark, {"RegCloseKey", "LocalAlloc"})));
+}
+
 TEST_F(EnumerateTest, SecondScanOfTheSameRegistryGivesTheSameEntriesNotTwiceAsMany) {
     LoadRegistry(kSmallDevice);
     PortList list;

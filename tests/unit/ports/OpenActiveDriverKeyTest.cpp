@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 namespace {
 
 class OpenActiveDriverKeyTest : public StandInTest {};
@@ -52,8 +54,10 @@ TEST_F(OpenActiveDriverKeyTest, NoMemoryForThePathOpensNothing) {
     fake::CreateKey(HKEY_LOCAL_MACHINE, u"Drivers\\Active\\10");
     const std::size_t liveBefore = fake::LiveLocalAllocations();
     fake::FailLocalAlloc(1);
-    HKEY key = nullptr;
+    // What the caller's handle held before: the call leaves it null, not as it was.
+    HKEY key = reinterpret_cast<HKEY>(static_cast<std::uintptr_t>(0x1234));
     EXPECT_EQ(PortList::OpenActiveDriverKey(TEXT("10"), &key), ERROR_NOT_ENOUGH_MEMORY);
+    EXPECT_EQ(key, nullptr);
     EXPECT_EQ(fake::CountCalls("RegOpenKeyExW"), 0);
     EXPECT_EQ(fake::LiveLocalAllocations(), liveBefore);
 }

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -102,6 +103,24 @@ TEST_F(PortListTest, ClearDeletesEveryEntryAndTheStorageAndTheListFillsAgainFrom
     EXPECT_EQ(fake::LiveLocalAllocations(), before);
     EXPECT_EQ(list.Add(Entry(TEXT("COM3:"))), 0u);
     EXPECT_EQ(list.GetCapacity(), 1u);
+}
+
+TEST_F(PortListTest, ClearDeletesTheEntriesFromIndexZeroUpwardThenTheStorage) {
+    PortList list;
+    std::vector<std::uintptr_t> blocks; // each entry's description, port name and itself
+    for (LPCWSTR name : {TEXT("COM1:"), TEXT("COM2:"), TEXT("COM3:")}) {
+        PortEntry* entry = Entry(name, TEXT("Serial"));
+        blocks.push_back(reinterpret_cast<std::uintptr_t>(entry->Description.Get()));
+        blocks.push_back(reinterpret_cast<std::uintptr_t>(entry->PortName.Get()));
+        blocks.push_back(reinterpret_cast<std::uintptr_t>(entry));
+        list.Add(entry);
+    }
+    fake::Reset();
+    list.Clear();
+    std::vector<std::uintptr_t> freed = fake::FreedLocalBlocks();
+    ASSERT_EQ(freed.size(), blocks.size() + 1);
+    freed.pop_back(); // the storage
+    EXPECT_EQ(freed, blocks);
 }
 
 TEST_F(PortListTest, DestroyingTheListReleasesEverything) {

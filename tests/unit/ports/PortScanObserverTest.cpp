@@ -25,12 +25,11 @@ std::string SectionName(PortScanObserver::Section section) {
 // Each call as a line; the keys shown by a value they hold.
 class ReadingObserver : public PortScanObserver {
 public:
-    void EntryAdded(UINT index, Section section, LPCWSTR subkeyName, HKEY key,
-                    HKEY driverKey) override {
+    void EntryAdded(UINT index, Section section, LPCWSTR subkeyName, HKEY key) override {
         const bool drivers = section == kActiveDrivers;
         told.push_back("entry " + std::to_string(index) + " " + SectionName(section) + " " +
                        host::ToUtf8(subkeyName) + " " + Value(key, drivers ? u"Name" : u"Port") +
-                       (driverKey ? " driver " + Value(driverKey, u"FriendlyName") : ""));
+                       " open keys " + std::to_string(fake::OpenKeys().size()));
     }
     void WalkEnded(Section section, HKEY sectionKey, DWORD index, LONG result) override {
         WCHAR first[16];
@@ -55,7 +54,7 @@ private:
 // Only what the calls give, reading nothing.
 class PassiveObserver : public PortScanObserver {
 public:
-    void EntryAdded(UINT index, Section section, LPCWSTR subkeyName, HKEY, HKEY) override {
+    void EntryAdded(UINT index, Section section, LPCWSTR subkeyName, HKEY) override {
         entries[index] = SectionName(section) + " " + host::ToUtf8(subkeyName);
     }
     void WalkEnded(Section, HKEY, DWORD, LONG) override {}
@@ -77,11 +76,11 @@ TEST_F(PortScanObserverTest, IsToldOfEachEntryWithItsOpenKeysAndWhereEachWalkEnd
     PortList list;
     EXPECT_EQ(list.Enumerate(&observer), 4u);
     EXPECT_EQ(observer.told, (std::vector<std::string>{
-                                 "entry 0 drivers 01 COM1: driver Serial Cable",
-                                 "entry 1 drivers 03 COM2:",
-                                 "entry 2 drivers 04 COM3:",
+                                 "entry 0 drivers 01 COM1: open keys 2",
+                                 "entry 1 drivers 03 COM2: open keys 2",
+                                 "entry 2 drivers 04 COM3: open keys 2",
                                  "end drivers at 4: 234, first subkey 01",
-                                 "entry 3 bluetooth 1 COM8",
+                                 "entry 3 bluetooth 1 COM8 open keys 2",
                                  "end bluetooth at 1: 259, first subkey 1",
                              }));
     EXPECT_TRUE(EveryKeyClosed());

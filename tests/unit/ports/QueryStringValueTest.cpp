@@ -126,6 +126,20 @@ TEST_F(QueryStringValueTest, ValueWithoutItsNullIsCopiedAndTheBufferReleased) {
         CallsSince(mark_, {"RegQueryValueExW", "LocalAlloc", "LocalFree"})));
 }
 
+// Nothing to read is read all the same: a value of 0 bytes takes both queries, as any other.
+TEST_F(QueryStringValueTest, ValueOfZeroBytesIsReadWithBothQueries) {
+    fake::SetValue(HKEY_LOCAL_MACHINE, kInstance, u"Name", REG_SZ, {});
+    ASSERT_EQ(Read(), 0);
+    EXPECT_EQ(TextNow(), u"");
+    EXPECT_TRUE(SameCalls(
+        {
+            R"(RegQueryValueExW(hkey:Drivers\Active\10, "Name", null, ptr, null, 0))",
+            "LocalAlloc(0x0, 0)",
+            R"(RegQueryValueExW(hkey:Drivers\Active\10, "Name", null, ptr, ptr, 0))",
+        },
+        CallsSince(mark_, {"RegQueryValueExW", "LocalAlloc"})));
+}
+
 TEST_F(QueryStringValueTest, MissingValueReturnsTheFirstQuerysCodeAndAllocatesNothing) {
     EXPECT_EQ(Read(TEXT("Key")), ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(TextNow(), u"old");

@@ -4,12 +4,14 @@
 
 #include "fake/Registry.h"
 #include "host/RegFile.h"
+#include "host/Utf.h"
 #include "support/CallSequence.h"
 #include "support/TempFolder.h"
 #include "support/TestSystem.h"
 
 #include <windows.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -43,6 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, RegFileErrors,
     testing::Values(
         ErrorCase{"WrongHeader", "REGEDIT5\n[HKEY_LOCAL_MACHINE\\New]\n", 1,
+                  "not a registry file: the header is missing or unknown"},
+        ErrorCase{"TextAfterTheHeader", "REGEDIT4 [HKEY_LOCAL_MACHINE\\New]\n", 1,
+                  "not a registry file: the header is missing or unknown"},
+        ErrorCase{"TextAfterTheUnicodeHeader",
+                  "Windows Registry Editor Version 5.00;\r\n[HKEY_LOCAL_MACHINE\\New]\r\n", 1,
                   "not a registry file: the header is missing or unknown"},
         ErrorCase{"HeaderNotFirst", "\nREGEDIT4\n[HKEY_LOCAL_MACHINE\\New]\n", 2,
                   "a header after the first line"},
@@ -109,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"LineLongerThanTheReaderHolds",
                   kGoodStart + "[HKEY_LOCAL_MACHINE\\A]\n\"N\"=\"" +
                       std::string(4 * 1024 * 1024, 'x') + "\"\n",
-                  7, "line longer than 4 MiB"}),
+                  7, "line longer than 4194304 characters"}),
     [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.what); });
 
 const std::string kVersion5Start =
@@ -129,6 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "not a registry file: a zero byte in line 5 (binary data, or UTF-16 without "
                   "its byte order mark)"},
         ErrorCase{"BytesThatAreNotUtf8", kVersion5Start + "\"W\"=\"\xC3\x28\"\r\n", 0,
+                  "not a registry file: bytes that are not UTF-8 in line 5"},
+        ErrorCase{"OverlongUtf8Sequence", kVersion5Start + "\"W\"=\"\xC0\xAF\"\r\n", 0,
+                  "not a registry file: bytes that are not UTF-8 in line 5"},
+        ErrorCase{"OverlongThreeByteUtf8Sequence", kVersion5Start + "\"W\"=\"\xE0\x80\xAF\"\r\n", 0,
                   "not a registry file: bytes that are not UTF-8 in line 5"},
         ErrorCase{"BytesThatAreNotUtf8AfterItsByteOrderMark",
                   "\xEF\xBB\xBF[HKEY_LOCAL_MACHINE\\New]\r\n\"V\"=\"\xFF\"\r\n", 0,
@@ -159,10 +170,13 @@ INSTANTIATE_TEST_SUITE_P(
                               "the export is empty: nothing after its header"}),
     [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.what); });
 
+enum class LineEncoding { kWindows1252, kUtf8, kUtf16 };
+
 struct LineLimitCase {
     const char* what;
-    bool utf16;
+    LineEncoding encoding;
     const char* lineEnd;
+    std::u16string fill; // the value's text is this, over and over
 };
 
 void PrintTo(const LineLimitCase& c, std::ostream* out) {
@@ -171,35 +185,56 @@ void PrintTo(const LineLimitCase& c, std::ostream* out) {
 
 class RegFileLineLimit : public StandInTest, public testing::WithParamInterface<LineLimitCase> {
 protected:
-    // A file whose value line holds exactly this many bytes before its line end.
-    std::string WithLineOf(std::size_t bytes) const {
-        const std::size_t unit = GetParam().utf16 ? 2 : 1;
-        const std::string end = GetParam().lineEnd;
-        const std::u16string line = u"\"N\"=\"" + std::u16string(bytes / unit - 6, u'x') + u"\"";
+    // A file whose value line holds exactly this many UTF-16 units before its line end.
+    std::string WithLineOf(std::size_t units) const {
+        const LineLimitCase& param = GetParam();
+        const std::u16string end(param.lineEnd, param.lineEnd + std::strlen(param.lineEnd));
+        std::u16string value;
+        while (value.size() < units - 6) {
+            value += param.fill;
+        }
+        const std::u16string header = param.encoding == LineEncoding::kWindows1252
+                                          ? u"REGEDIT4"
+                                          : u"Windows Registry Editor Version 5.00";
         const std::u16string text =
-            u"Windows Registry Editor Version 5.00" + std::u16string(end.begin(), end.end()) +
-            u"[HKEY_LOCAL_MACHINE\\New]" + std::u16string(end.begin(), end.end()) + line +
-            std::u16string(end.begin(), end.end());
-        return GetParam().utf16 ? Utf16Le(text) : std::string(text.begin(), text.end());
+            header + end + u"[HKEY_LOCAL_MACHINE\\New]" + end + u"\"N\"=\"" + value + u"\"" + end;
+        if (param.encoding == LineEncoding::kUtf16) {
+            return Utf16Le(text);
+        }
+        if (param.encoding == LineEncoding::kUtf8) {
+            return host::ToUtf8(text);
+        }
+        std::string bytes;
+        for (const char16_t unit : text) {
+            bytes += static_cast<char>(unit);
+        }
+        return bytes;
     }
 };
 
-// The limit counts what the line holds, whatever ends it.
+// The limit counts the units the line holds, whatever encodes them and whatever ends it.
 TEST_P(RegFileLineLimit, LineOfExactlyTheLimitLoadsOneMoreIsRefused) {
     const std::size_t limit = 4 * 1024 * 1024;
     const std::optional<host::RegFileError> loaded = host::LoadRegText(WithLineOf(limit), "a.reg");
     EXPECT_FALSE(loaded) << loaded->ToString();
     EXPECT_NE(nullptr, OpenOrNull(HKEY_LOCAL_MACHINE, u"New"));
-    const std::size_t over = limit + (GetParam().utf16 ? 2 : 1);
-    const std::optional<host::RegFileError> refused = host::LoadRegText(WithLineOf(over), "b.reg");
+    const std::optional<host::RegFileError> refused =
+        host::LoadRegText(WithLineOf(limit + GetParam().fill.size()), "b.reg");
     ASSERT_TRUE(refused);
-    EXPECT_EQ("b.reg:3: line longer than 4 MiB", refused->ToString());
+    EXPECT_EQ("b.reg:3: line longer than 4194304 characters", refused->ToString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     LineEnds, RegFileLineLimit,
-    testing::Values(LineLimitCase{"Utf8Lf", false, "\n"}, LineLimitCase{"Utf8CrLf", false, "\r\n"},
-                    LineLimitCase{"Utf16Lf", true, "\n"}, LineLimitCase{"Utf16CrLf", true, "\r\n"}),
+    testing::Values(
+        LineLimitCase{"Utf8Lf", LineEncoding::kUtf8, "\n", u"x"},
+        LineLimitCase{"Utf8CrLf", LineEncoding::kUtf8, "\r\n", u"x"},
+        LineLimitCase{"Utf16Lf", LineEncoding::kUtf16, "\n", u"x"},
+        LineLimitCase{"Utf16CrLf", LineEncoding::kUtf16, "\r\n", u"x"},
+        LineLimitCase{"Windows1252CrLf", LineEncoding::kWindows1252, "\r\n", u"\u00E9"},
+        LineLimitCase{"Utf8ThreeByteCharacters", LineEncoding::kUtf8, "\r\n", u"\u20AC"},
+        LineLimitCase{"Utf8FourByteCharacters", LineEncoding::kUtf8, "\r\n", u"\U0001F600"},
+        LineLimitCase{"Utf16TwoUnitCharacters", LineEncoding::kUtf16, "\r\n", u"\U0001F600"}),
     [](const testing::TestParamInfo<LineLimitCase>& info) { return std::string(info.param.what); });
 
 TEST(RegFileError, PrintsFileColonLineColonMessage) {

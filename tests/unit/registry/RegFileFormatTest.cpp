@@ -54,6 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"Utf8WithBom",
                      "\xEF\xBB\xBF" + kHeader5 +
                          "[HKEY_LOCAL_MACHINE\\K]\r\n\"S\"=\"\xE2\x82\xAC\xC3\xA9\xC5\xB8\"\r\n"},
+        EncodingCase{"Regedit4AsUtf8WithBom",
+                     "\xEF\xBB\xBF" + kHeader4 +
+                         "[HKEY_LOCAL_MACHINE\\K]\r\n\"S\"=\"\xE2\x82\xAC\xC3\xA9\xC5\xB8\"\r\n"},
         EncodingCase{"Utf16Le",
                      Utf16Le(u"Windows Registry Editor Version 5.00\r\n\r\n"
                              u"[HKEY_LOCAL_MACHINE\\K]\r\n\"S\"=\"\u20AC\u00E9\u0178\"\r\n")}),
@@ -134,13 +137,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<DataCase>& info) { return std::string(info.param.what); });
 
 // REGEDIT4 writes string types as 8-bit text; the registry holds them as UTF-16.
+// A REGEDIT4 file a text editor saved as UTF-8, after its byte order mark, is one too.
 TEST_F(RegFileFormat, EightBitHexStringsBecomeUtf16) {
-    Load(kHeader4 + "[HKEY_LOCAL_MACHINE\\K]\n\"M\"=hex(7):41,00,80,00,00\n\"B\"=hex:41,80\n"
-                    "\"E\"=hex(2):25,00\n");
-    EXPECT_EQ((ValueRead{REG_MULTI_SZ, {0x41, 0, 0, 0, 0xAC, 0x20, 0, 0, 0, 0}}),
-              Value(u"K", u"M"));
-    EXPECT_EQ((ValueRead{REG_BINARY, {0x41, 0x80}}), Value(u"K", u"B"));
-    EXPECT_EQ((ValueRead{REG_EXPAND_SZ, {0x25, 0, 0, 0}}), Value(u"K", u"E"));
+    for (const std::string& header : {kHeader4, "\xEF\xBB\xBF" + kHeader4}) {
+        Load(header + "[HKEY_LOCAL_MACHINE\\K]\n\"M\"=hex(7):41,00,80,00,00\n\"B\"=hex:41,80\n"
+                      "\"E\"=hex(2):25,00\n");
+        EXPECT_EQ((ValueRead{REG_MULTI_SZ, {0x41, 0, 0, 0, 0xAC, 0x20, 0, 0, 0, 0}}),
+                  Value(u"K", u"M"));
+        EXPECT_EQ((ValueRead{REG_BINARY, {0x41, 0x80}}), Value(u"K", u"B"));
+        EXPECT_EQ((ValueRead{REG_EXPAND_SZ, {0x25, 0, 0, 0}}), Value(u"K", u"E"));
+    }
 }
 
 TEST_F(RegFileFormat, KeysAreCreatedAndDeletedInFileOrder) {
@@ -269,6 +275,15 @@ TEST_F(RegFileFormat, Utf16FileThatEndsInAnOddByte) {
                   error->ToString());
         EXPECT_EQ(std::nullopt, ReadString(HKEY_LOCAL_MACHINE, u"K", u"S"));
     }
+}
+
+// Only a whole unit 0x000A ends a UTF-16 line: a byte 0x0A in any other unit is text.
+TEST_F(RegFileFormat, Utf16UnitsHoldingAByte0x0AAreNoLineEnds) {
+    const std::u16string text = u"\u0A05\u010A\u0A0A";
+    Load(
+        Utf16Le(u"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\K]\r\n\"S\"=\"" +
+                text + u"\"\r\n"));
+    EXPECT_EQ(text, ReadString(HKEY_LOCAL_MACHINE, u"K", u"S"));
 }
 
 TEST_F(RegFileFormat, LoadsFromAFile) {

@@ -5,6 +5,7 @@
 
 #include "fake/Registry.h"
 #include "host/RegFile.h"
+#include "host/Utf.h"
 #include "support/CallSequence.h"
 #include "support/TempFolder.h"
 #include "support/TestSystem.h"
@@ -13,6 +14,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 namespace {
 
@@ -190,6 +192,24 @@ TEST_F(RegFileInclude, IncludeThatCannotBeOpenedIsAWarningAndTheRestLoads) {
     EXPECT_EQ(told, warnings_);
 }
 
+// Each file read is told by what it is, whatever path reached it; one never opened is not.
+TEST_F(RegFileInclude, EveryFileTheLoadReadsIsToldByItsIdentity) {
+    const std::string top = folder_.Write("top.reg", kKey + "#include \"sub/PART.reg\"\r\n"
+                                                            "#include \"missing.reg\"\r\n");
+    const std::string part = folder_.Write("sub/part.reg", "\"A\"=\"a\"\r\n");
+    std::set<std::pair<unsigned long long, unsigned long long>> told;
+    host::RegFileOptions options;
+    options.opened = [&told](unsigned long long device, unsigned long long inode) {
+        told.insert({device, inode});
+    };
+    ASSERT_FALSE(host::LoadRegFile(top, options));
+    std::set<std::pair<unsigned long long, unsigned long long>> files;
+    for (const std::string& path : {top, part}) {
+        files.insert(test_system::FileIdentityOf(path));
+    }
+    EXPECT_EQ(files, told);
+}
+
 TEST_F(RegFileInclude, EmptyIncludedFileIsAWarningAndAnEmptyIncludedExportAnError) {
     const std::string empty = folder_.Write("empty.reg", "");
     const std::string top =
@@ -245,6 +265,58 @@ TEST_F(RegFileInclude, IncludesReadingMoreThanTheBoundInBytesEndThere) {
               error->ToString());
 }
 
+// What the load of top.reg (UTF-8), including the written path, warn of, or the error they end
+// with.
+std::vector<std::string> Including(const std::u16string& written, const Defines& defines = {}) {
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"top.reg",
+         "\xEF\xBB\xBF" + kKey + "#include \"" + host::ToUtf8(written) + "\"\r\n\"A\"=\"a\"\r\n"}};
+    std::vector<std::string> told;
+    host::RegFileOptions options;
+    options.defines = defines;
+    options.warn = [&told](const std::string& warning) { told.push_back(warning); };
+    if (const std::optional<host::RegFileError> error = host::LoadRegTexts(files, options)) {
+        told.push_back(error->ToString());
+    }
+    return told;
+}
+
+// No system takes a path longer than 32,767 units; a message shows the first 200 of one.
+TEST_F(RegFileInclude, IncludePathLongerThanAnySystemTakesIsAnErrorAtItsLine) {
+    const std::u16string longest = u"/" + std::u16string(32766, u'p');
+    const std::string shown = "/" + std::string(199, 'p') + "...";
+    EXPECT_EQ(std::vector<std::string>{"top.reg:2: warning: cannot include \"" + shown +
+                                       "\": No such file or directory"},
+              Including(longest));
+    EXPECT_EQ(u"a", Read(u"A"));
+    fake::Reset();
+    EXPECT_EQ(std::vector<std::string>{"top.reg:2: include path longer than 32767 characters: \"" +
+                                       shown + "\""},
+              Including(longest + u"p"));
+    EXPECT_EQ(u"(none)", Read(u"A"));
+    std::u16string repeated;
+    for (int i = 0; i < 3000; ++i) {
+        repeated += u"$(VAR)";
+    }
+    EXPECT_EQ(std::vector<std::string>{"top.reg:2: include path longer than 32767 characters: \"" +
+                                       std::string(200, 'v') + "...\""},
+              Including(repeated, {{"VAR", std::string(1530, 'v')}}));
+}
+
+TEST_F(RegFileInclude, WarningsShowTheFirstPartOfALongPathOrName) {
+    const std::u16string name(10000, u'N');
+    const std::string shownName = std::string(200, 'N') + "...";
+    EXPECT_EQ(std::vector<std::string>{"top.reg:2: warning: cannot include \"$(" +
+                                       std::string(198, 'N') + "...\": $(" + shownName +
+                                       ") is not defined"},
+              Including(u"$(" + name + u")"));
+    // A surrogate pair the cut would split is left out whole.
+    const std::u16string path = std::u16string(199, u'p') + u"\U0001F600" + u"x";
+    EXPECT_EQ(std::vector<std::string>{"top.reg:2: warning: cannot include \"" +
+                                       std::string(199, 'p') + "...\": No such file or directory"},
+              Including(path));
+}
+
 TEST_F(RegFileInclude, TextsInMemoryIncludeEachOtherAndNothingElse) {
     const std::string onDisk = folder_.Write("disk.reg", kKey + "\"Disk\"=\"x\"\r\n");
     const std::vector<std::pair<std::string, std::string>> files = {
@@ -265,9 +337,58 @@ TEST_F(RegFileInclude, TextsInMemoryIncludeEachOtherAndNothingElse) {
               warnings_);
 }
 
+TEST_F(RegFileInclude, TheTenThousandthIncludeIsReadTheNextOneRefused) {
+    auto load = [](std::size_t includes) {
+        std::string top = kKey;
+        for (std::size_t i = 0; i < includes; ++i) {
+            top += "#include \"part.reg\"\r\n";
+        }
+        const std::vector<std::pair<std::string, std::string>> files = {
+            {"top.reg", top}, {"part.reg", "\"A\"=\"a\"\r\n"}};
+        return host::LoadRegTexts(files);
+    };
+    const std::optional<host::RegFileError> loaded = load(host::kMostIncludesRead);
+    EXPECT_FALSE(loaded) << loaded->ToString();
+    EXPECT_EQ(u"a", Read(u"A"));
+    fake::Reset();
+    const std::optional<host::RegFileError> refused = load(host::kMostIncludesRead + 1);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ("top.reg:10002: includes read more than 10000 files in all (files included over "
+              "and over?)",
+              refused->ToString());
+}
+
+// A path with a drive letter is taken as it stands, not from the including file's folder;
+// and no blank needs to come between #include and the path.
+TEST_F(RegFileInclude, DriveLetterPathIsAbsoluteAndThePathMayFollowWithoutABlank) {
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"image/top.reg", kKey + "#include \"C:\\x\\part.reg\"\r\n#include\"near.reg\"\r\n"},
+        {"C:/x/part.reg", "\"From\"=\"the drive\"\r\n"},
+        {"image/C:/x/part.reg", "\"From\"=\"the folder\"\r\n"},
+        {"image/near.reg", "\"Near\"=\"x\"\r\n"}};
+    const std::optional<host::RegFileError> error = host::LoadRegTexts(files);
+    ASSERT_FALSE(error) << error->ToString();
+    EXPECT_EQ(u"the drive", Read(u"From"));
+    EXPECT_EQ(u"x", Read(u"Near"));
+}
+
+// Into a registry that holds keys a file is read twice; a file that is not the same the
+// second time is told so. The first read's warning is where it changes here.
+TEST_F(RegFileInclude, FileThatChangedWhileItWasReadIsToldSo) {
+    fake::SetString(HKEY_LOCAL_MACHINE, u"Existing", u"V", u"old");
+    const std::string top = folder_.Write("top.reg", kKey + "#include \"later.reg\"\r\n");
+    host::RegFileOptions options;
+    options.warn = [this](const std::string&) { folder_.Write("later.reg", "not a line\r\n"); };
+    const std::optional<host::RegFileError> error = host::LoadRegFile(top, options);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(folder_.Path("later.reg") +
+                  ":1: not a key, a value or a comment (the file changed while it was read)",
+              error->ToString());
+}
+
 TEST_F(RegFileInclude, TextInMemoryThatIncludesItselfIsACycle) {
     const std::vector<std::pair<std::string, std::string>> files = {
-        {"top.reg", kKey + "#include \"Other.reg\"\r\n"},
+        {"top.reg", "\xEF\xBB\xBF" + kKey + "#include \"Other.reg\"\r\n"},
         {"other.reg", "#include \"TOP.REG\"\r\n"}};
     const std::optional<host::RegFileError> error = host::LoadRegTexts(files);
     ASSERT_TRUE(error);

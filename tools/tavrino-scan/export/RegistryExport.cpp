@@ -1,12 +1,18 @@
 #include "export/RegistryExport.h"
 
+#include "export/ExportTarget.h"
 #include "export/Utf16File.h"
+
+#include "host/RegFile.h"
 
 #include "host/RegistryWalk.h"
 
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace scan {
 namespace {
@@ -48,6 +54,15 @@ bool IsPlainText(const host::WalkedValue& value, std::u16string_view& text) {
     return true;
 }
 
+// The units a name takes in quotes, its escapes included.
+std::size_t QuotedLength(std::u16string_view text) {
+    std::size_t length = text.size() + 2;
+    for (char16_t unit : text) {
+        length += unit == u'\\' || unit == u'"' ? 1 : 0;
+    }
+    return length;
+}
+
 class ExportWriter : public host::RegistryVisitor {
 public:
     explicit ExportWriter(Utf16File& file) : file_(file) {}
@@ -55,11 +70,19 @@ public:
     void Key(std::u16string_view path, std::size_t valueCount, std::size_t) override {
         // A root is written only for values of its own; its subkeys' lines make it anyway.
         if (valueCount == 0 && path.find(u'\\') == std::u16string_view::npos) {
+            roots_.emplace_back(path);
             return;
         }
-        file_.PutAscii("\r\n[");
-        file_.Put(path);
-        file_.PutAscii("]\r\n");
+        PutKey(path);
+    }
+
+    // An export of no key but the roots holds their lines, so that it is no empty export.
+    void Finish() {
+        if (!keys_) {
+            for (const std::u16string& root : roots_) {
+                PutKey(root);
+            }
+        }
     }
 
     void Value(const host::WalkedValue& value) override {
@@ -73,7 +96,7 @@ public:
         if (value.type == REG_SZ && IsPlainText(value, text)) {
             PutQuoted(text);
         } else if (value.type == REG_DWORD && value.size == 4) {
-            PutDword(value.data);
+            PutDword(value.data, QuotedLength(value.name));
         } else {
             PutHex(value);
         }
@@ -81,6 +104,13 @@ public:
     }
 
 private:
+    void PutKey(std::u16string_view path) {
+        file_.PutAscii("\r\n[");
+        file_.Put(path);
+        file_.PutAscii("]\r\n");
+        ++keys_;
+    }
+
     void PutQuoted(std::u16string_view text) {
         file_.Put(u'"');
         for (char16_t unit : text) {
@@ -92,11 +122,14 @@ private:
         file_.Put(u'"');
     }
 
-    void PutDword(const BYTE* data) {
+    // Eight digits, as the registry editor writes them, unless the line would then be longer
+    // than the reader takes: a line it read holds no more than the digits it needs.
+    void PutDword(const BYTE* data, std::size_t nameLength) {
         const unsigned long number = static_cast<unsigned long>(data[0]) | data[1] << 8 |
                                      data[2] << 16 | static_cast<unsigned long>(data[3]) << 24;
+        const bool padded = nameLength + std::strlen("=dword:00000000") <= host::kMostLineUnits;
         char digits[16];
-        std::snprintf(digits, sizeof digits, "dword:%08lx", number);
+        std::snprintf(digits, sizeof digits, padded ? "dword:%08lx" : "dword:%lx", number);
         file_.PutAscii(digits);
     }
 
@@ -128,26 +161,56 @@ private:
     }
 
     Utf16File& file_;
+    std::vector<std::u16string> roots_;
+    std::size_t keys_ = 0;
 };
+
+// The header, the keys and the values; why they could not all be written, or empty.
+std::string WriteRegistry(Utf16File& file) {
+    file.PutAscii("Windows Registry Editor Version 5.00\r\n");
+    ExportWriter writer(file);
+    host::WalkRegistry(writer);
+    writer.Finish();
+    file.PutAscii("\r\n");
+    if (!file.Finish()) {
+        return file.error();
+    }
+    // The CR of the line end is not the line's.
+    if (file.LongestLine() - 1 > host::kMostLineUnits) {
+        return "a name is too long for a line of " + std::to_string(host::kMostLineUnits) +
+               " characters";
+    }
+    return "";
+}
+
+// Why the export could not be written whole; empty when it was.
+std::string WriteExport(const std::string& path, const FileIdentities& read, std::ostream& out) {
+    if (path == kExportToOutput) {
+        Utf16File file(out);
+        return WriteRegistry(file);
+    }
+    ExportTarget target(path);
+    std::FILE* stream = target.Open(read);
+    if (!stream) {
+        return target.error();
+    }
+    Utf16File file(stream);
+    const std::string failure = WriteRegistry(file);
+    if (!failure.empty()) {
+        return failure;
+    }
+    return target.Commit() ? "" : target.error();
+}
 
 } // namespace
 
-bool ExportRegistry(const std::string& path, std::ostream& out, std::ostream& err) {
-    Utf16File file;
-    const bool toOut = path == kExportToOutput;
-    if (toOut) {
-        file.Open(out);
+bool ExportRegistry(const std::string& path, const FileIdentities& read, std::ostream& out,
+                    std::ostream& err) {
+    const std::string failure = WriteExport(path, read, out);
+    if (failure.empty()) {
+        return true;
     }
-    if (toOut || file.Open(path)) {
-        file.PutAscii("Windows Registry Editor Version 5.00\r\n");
-        ExportWriter writer(file);
-        host::WalkRegistry(writer);
-        file.PutAscii("\r\n");
-        if (file.Close()) {
-            return true;
-        }
-    }
-    err << "tavrino-scan: --export: cannot write " << path << ": " << file.error() << '\n';
+    err << "tavrino-scan: --export: cannot write " << path << ": " << failure << '\n';
     return false;
 }
 

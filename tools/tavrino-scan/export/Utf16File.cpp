@@ -1,30 +1,15 @@
 #include "export/Utf16File.h"
 
-#include "system/OutputFile.h"
-
 #include <cerrno>
 #include <cstring>
 
 namespace scan {
 
-Utf16File::~Utf16File() {
-    if (file_) {
-        std::fclose(file_);
-    }
-}
-
-bool Utf16File::Open(const std::string& path) {
-    file_ = OpenOutputFile(path);
-    if (!file_) {
-        error_ = std::strerror(errno);
-        return false;
-    }
+Utf16File::Utf16File(std::FILE* file) : file_(file) {
     Put(u'\uFEFF');
-    return true;
 }
 
-void Utf16File::Open(std::ostream& stream) {
-    stream_ = &stream;
+Utf16File::Utf16File(std::ostream& stream) : stream_(&stream) {
     Put(u'\uFEFF');
 }
 
@@ -59,17 +44,11 @@ void Utf16File::Flush() {
     used_ = 0;
 }
 
-bool Utf16File::Close() {
+bool Utf16File::Finish() {
     Flush();
     if (stream_) {
         stream_->flush();
-        stream_ = nullptr;
-        return true;
     }
-    if (std::fclose(file_) != 0 && error_.empty()) {
-        error_ = std::strerror(errno);
-    }
-    file_ = nullptr;
     return error_.empty();
 }
 

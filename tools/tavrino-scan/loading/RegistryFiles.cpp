@@ -16,11 +16,14 @@ const char kLeaveOutActive[] = "REGEDIT4\r\n\r\n[-HKEY_LOCAL_MACHINE\\Drivers\\A
 
 } // namespace
 
-bool LoadRegistryFiles(const ScanOptions& options, std::ostream& err) {
+bool LoadRegistryFiles(const ScanOptions& options, std::ostream& err, FileIdentities& read) {
     host::ClearRegistry();
     host::RegFileOptions reading;
     reading.defines = options.defines;
     reading.warn = [&err](const std::string& warning) { err << warning << '\n'; };
+    reading.opened = [&read](unsigned long long device, unsigned long long inode) {
+        read.insert({device, inode});
+    };
     const std::optional<std::vector<std::string>> files = ExpandFileArguments(options.files, err);
     if (!files) {
         return false;

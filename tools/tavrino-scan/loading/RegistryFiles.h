@@ -5,11 +5,17 @@
 #include "options/ScanOptions.h"
 
 #include <ostream>
+#include <set>
+#include <utility>
 
 namespace scan {
 
+// Files by their device and inode numbers.
+using FileIdentities = std::set<std::pair<unsigned long long, unsigned long long>>;
+
 // False when a file cannot be loaded, after the reader's message on err; its warnings go
 // there too. With --ignore-active, HKEY_LOCAL_MACHINE\Drivers\Active is then taken out.
-bool LoadRegistryFiles(const ScanOptions& options, std::ostream& err);
+// Every file read, those given and those they include, goes into read.
+bool LoadRegistryFiles(const ScanOptions& options, std::ostream& err, FileIdentities& read);
 
 } // namespace scan

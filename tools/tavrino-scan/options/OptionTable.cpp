@@ -59,7 +59,13 @@ bool SetSource(const std::string& name, ScanOptions& options, std::ostream& err)
 }
 
 bool SetMatch(const std::string& pattern, ScanOptions& options, std::ostream& err) {
-    const std::string fault = PatternFault(host::FromUtf8(pattern));
+    const std::u16string units = host::FromUtf8(pattern);
+    if (units.size() > kMostPatternUnits) {
+        err << "tavrino-scan: --match: a PATTERN holds at most " << kMostPatternUnits
+            << " characters\n";
+        return false;
+    }
+    const std::string fault = PatternFault(units);
     if (!fault.empty()) {
         err << "tavrino-scan: --match: the pattern '" << pattern << "' " << fault << '\n';
         return false;

@@ -33,26 +33,29 @@ void PortDetails::Clear() {
     channel.reset();
 }
 
-const PortDetails& PortDetailsReader::Read(PortSource source, LPCWSTR name, HKEY key,
-                                           HKEY driverKey) {
+const PortDetails& PortDetailsReader::Read(PortSource source, LPCWSTR name, HKEY key) {
     details_.Clear();
     details_.source = source;
     details_.key = kMachine;
     if (source == PortSource::kDriver) {
-        ReadDriver(name, key, driverKey);
+        ReadDriver(name, key);
     } else {
         ReadBluetooth(name, key);
     }
     return details_;
 }
 
-void PortDetailsReader::ReadDriver(LPCWSTR name, HKEY key, HKEY driverKey) {
+// The driver's key as the scan opened it, from the same Key: the scan has closed it again.
+void PortDetailsReader::ReadDriver(LPCWSTR name, HKEY key) {
     details_.key += kActiveDriverPathPrefix;
     details_.key += name;
     details_.driverKey.Read(key, u"Key");
-    if (!driverKey) {
+    RegistryKey driver;
+    if (!details_.driverKey.Held() ||
+        driver.Open(details_.driverKey.Terminated()) != ERROR_SUCCESS) {
         return;
     }
+    const HKEY driverKey = driver.Get();
     details_.dll.Read(driverKey, u"Dll");
     details_.prefix.Read(driverKey, u"Prefix");
     details_.index = ReadDword(driverKey, u"Index");

@@ -36,12 +36,11 @@ struct PortDetails {
 // many ports do not allocate for each.
 class PortDetailsReader {
 public:
-    // The port from the section's subkey name, open as key; driverKey is the driver's key
-    // that the instance's Key opened, or null. Valid until the next Read.
-    const PortDetails& Read(PortSource source, LPCWSTR name, HKEY key, HKEY driverKey);
+    // The port from the section's subkey name, open as key. Valid until the next Read.
+    const PortDetails& Read(PortSource source, LPCWSTR name, HKEY key);
 
 private:
-    void ReadDriver(LPCWSTR name, HKEY key, HKEY driverKey);
+    void ReadDriver(LPCWSTR name, HKEY key);
     void ReadBluetooth(LPCWSTR name, HKEY key);
 
     PortDetails details_;

@@ -13,12 +13,11 @@ public:
     ObservedScan(const PortList& list, bool withDetails, FoundPorts& found, std::ostream& notes)
         : list_(list), withDetails_(withDetails), found_(found), notes_(notes) {}
 
-    void EntryAdded(UINT index, Section section, LPCWSTR subkeyName, HKEY key,
-                    HKEY driverKey) override {
+    void EntryAdded(UINT index, Section section, LPCWSTR subkeyName, HKEY key) override {
         const PortSource source =
             section == kActiveDrivers ? PortSource::kDriver : PortSource::kBluetooth;
         const PortDetails* details =
-            withDetails_ ? &reader_.Read(source, subkeyName, key, driverKey) : nullptr;
+            withDetails_ ? &reader_.Read(source, subkeyName, key) : nullptr;
         found_.Found(list_.GetAt(index), source, details);
     }
 

@@ -1,12 +1,14 @@
 #include "selection/PortPattern.h"
 
+#include "host/Registry.h"
+
 #include <optional>
 
 namespace scan {
 namespace {
 
 char16_t Folded(char16_t unit) {
-    return unit >= u'a' && unit <= u'z' ? static_cast<char16_t>(unit - u'a' + u'A') : unit;
+    return host::FoldedNameUnit(unit);
 }
 
 bool IsNegated(std::u16string_view pattern, std::size_t at) {

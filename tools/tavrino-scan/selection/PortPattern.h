@@ -1,12 +1,17 @@
-// --match: a shell-style pattern on port names, letter case ignored as the device ignores it
-// in device names: * any run, ? any one character, [abc], [a-z] and [!abc] one of a set, and a
+// --match: a shell-style pattern on port names, letter case ignored as the registry ignores it
+// in names: * any run, ? any one character, [abc], [a-z] and [!abc] one of a set, and a
 // backslash takes the next character as it stands.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace scan {
+
+// A pattern takes at most this many UTF-16 units, as many as a key name on the device: the
+// match costs the pattern's length times the name's.
+const std::size_t kMostPatternUnits = 255;
 
 // Why the pattern is malformed (a '[' whose set has no end, a backslash at its end); empty
 // when it is not.

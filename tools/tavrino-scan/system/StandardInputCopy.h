@@ -2,13 +2,17 @@
 // and standard input may be a pipe.
 #pragma once
 
+#include "system/RemovedOnSignal.h"
+
+#include <memory>
 #include <string>
 
 namespace scan {
 
 // Copies standard input, a buffer at a time, into a new file of a private temporary folder
 // (TMPDIR or /tmp; on Windows the user's temporary folder). The file goes with the object,
-// whether the load after it succeeds or not.
+// whether the load after it succeeds or not, and when a signal (on Windows Ctrl+C or the
+// console's close) ends the tool first.
 class StandardInputCopy {
 public:
     StandardInputCopy();
@@ -25,6 +29,8 @@ private:
     std::string folder_;
     std::string path_;
     std::string error_;
+    std::unique_ptr<RemovedOnSignal> folderRemoved_;
+    std::unique_ptr<RemovedOnSignal> pathRemoved_;
 };
 
 } // namespace scan

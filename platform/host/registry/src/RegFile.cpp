@@ -122,6 +122,9 @@ std::optional<RegFileError> LoadFile(const std::string& path, const std::string&
                                      const RegFileOptions& options) {
     try {
         regfile::FileBytes bytes(path);
+        if (options.opened) {
+            options.opened(bytes.Identity().device, bytes.Identity().inode);
+        }
         const regfile::OpenFile file{shown, bytes.Identity()};
         const regfile::DiskFiles disk;
         return LoadFrom(bytes, Source{file, disk}, options);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <memory>
 
 namespace host::regfile {
@@ -22,28 +23,63 @@ std::u16string_view QuotedPath(const RegFileLines& lines, std::u16string_view li
     return quoted.substr(1, quoted.size() - 2);
 }
 
+// No system takes a longer path; a longer one is a fault of the file, however it was made.
+const std::size_t kMostPathUnits = 32767;
+// What a message quotes of a path or a name.
+const std::size_t kShownUnits = 200;
+
+// The text, or its first part and "..." when it is longer.
+std::string Shown(std::u16string_view text) {
+    if (text.size() <= kShownUnits) {
+        return ToUtf8(std::u16string(text));
+    }
+    const bool pairCut = text[kShownUnits - 1] >= 0xD800 && text[kShownUnits - 1] < 0xDC00;
+    return ToUtf8(std::u16string(text.substr(0, kShownUnits - (pairCut ? 1 : 0)))) + "...";
+}
+
+std::string Shown(const std::string& utf8) {
+    return Shown(FromUtf8(utf8));
+}
+
+std::string Quoted(std::u16string_view text) {
+    return "\"" + Shown(text) + "\"";
+}
+
+void CheckPathLength(const RegFileLines& lines, std::u16string_view path) {
+    if (path.size() > kMostPathUnits) {
+        Fail(lines, "include path longer than " + std::to_string(kMostPathUnits) +
+                        " characters: " + Quoted(path));
+    }
+}
+
 // The path with each $(NAME) filled in, with the system's separators; nothing, with the name
-// in unknown, when a name is neither defined nor in the environment.
-std::optional<std::string> Expand(std::u16string_view path, const Defines& defines,
-                                  std::u16string& unknown) {
+// in unknown, when a name is neither defined nor in the environment. Its length is checked as
+// it grows, so that names filled in over and over end at the bound.
+std::optional<std::string> Expand(const RegFileLines& lines, std::u16string_view path,
+                                  const Defines& defines, std::u16string& unknown) {
     std::u16string expanded;
+    bool closeAhead = true; // whether a `)` is still to come: each is looked for once
     for (std::size_t at = 0; at < path.size();) {
-        const std::size_t close =
-            path.substr(at, 2) == u"$(" ? path.find(u')', at) : std::u16string_view::npos;
+        std::size_t close = std::u16string_view::npos;
+        if (closeAhead && path.substr(at, 2) == u"$(") {
+            close = path.find(u')', at);
+            closeAhead = close != std::u16string_view::npos;
+        }
         if (close == std::u16string_view::npos) {
             expanded += path[at++];
-            continue;
+        } else {
+            const std::u16string name(path.substr(at + 2, close - at - 2));
+            const std::u16string* defined = defines.Find(name);
+            const std::optional<std::string> environment =
+                defined ? std::nullopt : EnvironmentValue(ToUtf8(name));
+            if (!defined && !environment) {
+                unknown = name;
+                return std::nullopt;
+            }
+            expanded += defined ? *defined : FromUtf8(*environment);
+            at = close + 1;
         }
-        const std::u16string name(path.substr(at + 2, close - at - 2));
-        const std::u16string* defined = defines.Find(name);
-        const std::optional<std::string> environment =
-            defined ? std::nullopt : EnvironmentValue(ToUtf8(name));
-        if (!defined && !environment) {
-            unknown = name;
-            return std::nullopt;
-        }
-        expanded += defined ? *defined : FromUtf8(*environment);
-        at = close + 1;
+        CheckPathLength(lines, expanded);
     }
     return WithSystemSeparators(ToUtf8(expanded));
 }
@@ -64,9 +100,9 @@ std::optional<std::string> CycleTo(const std::vector<OpenFile>& files, const Fil
         if (files[first].identity == file) {
             std::string cycle;
             for (std::size_t at = first; at < files.size(); ++at) {
-                cycle += files[at].path + " -> ";
+                cycle += Shown(files[at].path) + " -> ";
             }
-            return cycle + path;
+            return cycle + Shown(path);
         }
     }
     return std::nullopt;
@@ -114,24 +150,27 @@ bool IsIncludeLine(std::u16string_view line) {
 void IncludeFile(RegFileLines& lines, std::u16string_view line, Reading& reading) {
     const std::u16string_view written = QuotedPath(lines, line);
     if (!reading.options.followIncludes) {
-        Warn(reading, lines.Number(), "\"" + ToUtf8(std::u16string(written)) + "\" not included");
+        Warn(reading, lines.Number(), Quoted(written) + " not included");
         return;
     }
     std::u16string unknown;
-    const std::optional<std::string> expanded = Expand(written, reading.defines, unknown);
+    const std::optional<std::string> expanded = Expand(lines, written, reading.defines, unknown);
     if (!expanded) {
         Warn(reading, lines.Number(),
-             "cannot include \"" + ToUtf8(std::u16string(written)) + "\": $(" + ToUtf8(unknown) +
-                 ") is not defined");
+             "cannot include " + Quoted(written) + ": $(" + Shown(unknown) + ") is not defined");
         return;
     }
     const std::string path = Resolve(*expanded, reading.files.back().path);
+    CheckPathLength(lines, FromUtf8(path));
     IncludedFile file;
     try {
         file = reading.includeFiles.Open(path);
     } catch (const ReadFailure& failure) {
-        Warn(reading, lines.Number(), "cannot include \"" + path + "\": " + failure.reason);
+        Warn(reading, lines.Number(), "cannot include \"" + Shown(path) + "\": " + failure.reason);
         return;
+    }
+    if (reading.options.opened) {
+        reading.options.opened(file.identity.device, file.identity.inode);
     }
     if (const std::optional<std::string> cycle = CycleTo(reading.files, file.identity, file.path)) {
         Fail(lines, "include cycle: " + *cycle);

@@ -13,8 +13,10 @@ namespace {
 const std::size_t kBufferBytes = 64 * 1024;
 const std::string_view kEightBitHeader = "REGEDIT4";
 const std::string_view kUnicodeHeader = "Windows Registry Editor Version 5.00";
-const std::string kLineTooLong =
-    "line longer than " + std::to_string(kMostLineBytes / (1024 * 1024)) + " MiB";
+// Made when told, so that nothing is allocated before main.
+std::string LineTooLong() {
+    return "line longer than " + std::to_string(kMostLineUnits) + " characters";
+}
 const char kCarriageReturnAlone[] =
     "a carriage return (CR) without a line feed: lines must end with CRLF or LF";
 
@@ -98,8 +100,11 @@ void RegFileLines::ReadHeader() {
     if (begin_ == 0 && !StartsWith(kUnicodeHeader)) {
         encoding_ = Encoding::kEightBit;
         header = kEightBitHeader;
+    } else if (encoding_ == Encoding::kUtf8 && StartsWith(kEightBitHeader)) {
+        header = kEightBitHeader;
     }
     header_ = StartsWith(header);
+    regedit4_ = header_ && header == kEightBitHeader;
     if (!header_) {
         CheckFirstBytesAreText();
         return;
@@ -128,18 +133,21 @@ bool RegFileLines::StartsWith(std::string_view text) const {
 }
 
 // As far as the first buffer holds it, so that a file of binary data is refused at once.
+// Binary data is told as such before a CR of the first line, which it may hold as well.
 void RegFileLines::CheckFirstBytesAreText() const {
     const std::size_t units = (end_ - begin_) / UnitBytes();
     int line = 1;
-    for (std::size_t at = 0; at < units; ++at) {
+    for (std::size_t at = 0; at < units && encoding_ != Encoding::kUtf16Le; ++at) {
         const char16_t unit = PeekUnit(at);
-        if (unit == 0 && encoding_ != Encoding::kUtf16Le) {
+        if (unit == 0) {
             ZeroByte(line);
         }
-        if (line == 1 && unit == u'\r' && at + 1 < units && PeekUnit(at + 1) != u'\n') {
+        line += unit == u'\n' ? 1 : 0;
+    }
+    for (std::size_t at = 0; at + 1 < units && PeekUnit(at) != u'\n'; ++at) {
+        if (PeekUnit(at) == u'\r' && PeekUnit(at + 1) != u'\n') {
             throw ParseError{1, kCarriageReturnAlone};
         }
-        line += unit == u'\n' ? 1 : 0;
     }
 }
 
@@ -167,10 +175,13 @@ bool RegFileLines::Next(std::u16string_view& line) {
     if (EndsWithCarriageReturn()) {
         rawLine_.remove_suffix(UnitBytes());
     }
-    if (rawLine_.size() > kMostLineBytes) {
-        throw ParseError{number_, kLineTooLong};
+    if (rawLine_.size() > MostLineBytes()) {
+        throw ParseError{number_, LineTooLong()};
     }
     const std::u16string_view text = Decode();
+    if (text.size() > kMostLineUnits) {
+        throw ParseError{number_, LineTooLong()};
+    }
     line = header_ ? text : WithoutComment(text);
     return true;
 }
@@ -212,8 +223,8 @@ bool RegFileLines::ReadRawLine() {
         const std::size_t lineFeed = FindLineFeed(data, whole);
         const std::size_t taken = lineFeed == std::string::npos ? whole : lineFeed;
         // Room for the CR of a CRLF line end, which Next takes off before it counts.
-        if (raw_.size() + taken > kMostLineBytes + UnitBytes()) {
-            throw ParseError{number_ + 1, kLineTooLong};
+        if (raw_.size() + taken > MostLineBytes() + UnitBytes()) {
+            throw ParseError{number_ + 1, LineTooLong()};
         }
         if (lineFeed != std::string::npos && raw_.empty()) {
             rawLine_ = std::string_view(data, taken);

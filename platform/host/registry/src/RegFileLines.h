@@ -1,9 +1,11 @@
 // A .reg file as lines of UTF-16 text, read as its header says, a buffer at a time: the
 // header, or the first line of a file without one, is checked on the first bytes, and no
-// line is held longer than kMostLineBytes.
+// line is held longer than kMostLineUnits.
 #pragma once
 
 #include "RegFileBytes.h"
+
+#include "host/RegFile.h"
 
 #include <string>
 #include <string_view>
@@ -20,21 +22,20 @@ struct ParseError {
 
 inline constexpr char kUnknownHeader[] = "not a registry file: the header is missing or unknown";
 
-// A line whose content, without its line end, needs more than this many bytes is refused: no
-// export writes one.
-const std::size_t kMostLineBytes = 4 * 1024 * 1024;
+using host::kMostLineUnits;
 
 class RegFileLines {
 public:
-    // Reads the header: "REGEDIT4" (8-bit, Windows-1252) or "Windows Registry Editor Version
-    // 5.00" (UTF-16LE after its byte order mark, or UTF-8 with or without one). A file
+    // Reads the header: "REGEDIT4" (8-bit, Windows-1252, or UTF-8 after its byte order mark, as
+    // text editors save it) or "Windows Registry Editor Version 5.00" (UTF-16LE after its byte
+    // order mark, or UTF-8 with or without one). A file
     // without one is UTF-16LE or UTF-8 after its byte order mark, else 8-bit Windows-1252.
     // Throws ParseError for a header it does not know, or first bytes that are no text.
     explicit RegFileLines(ByteSource& bytes);
 
     bool HasHeader() const { return header_; }
     // REGEDIT4 writes the hex data of string types as 8-bit text.
-    bool Regedit4() const { return header_ && encoding_ == Encoding::kEightBit; }
+    bool Regedit4() const { return regedit4_; }
     // The next line without its line end, valid until the next call; false after the last.
     // Lines end with CRLF or LF; a CR alone, a line too long, or bytes that are no text in the
     // file's encoding throw ParseError (line 0 for "not a registry file"). In a file without a
@@ -53,6 +54,10 @@ private:
     void CheckFirstBytesAreText() const;
     bool EndsWithCarriageReturn() const;
     std::size_t UnitBytes() const { return encoding_ == Encoding::kUtf16Le ? 2 : 1; }
+    // A UTF-8 sequence takes up to 3 bytes for each unit it decodes into.
+    std::size_t MostLineBytes() const {
+        return kMostLineUnits * (encoding_ == Encoding::kUtf8 ? 3 : UnitBytes());
+    }
     // The unit at this index from the current position, for ASCII tests; 0 past the data.
     char16_t PeekUnit(std::size_t index) const;
     char* Bytes() { return reinterpret_cast<char*>(buffer_.data()); }
@@ -78,6 +83,7 @@ private:
     int number_ = 0;
     bool finished_ = false;
     bool header_ = false;
+    bool regedit4_ = false;
 };
 
 } // namespace host::regfile

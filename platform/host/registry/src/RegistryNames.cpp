@@ -1,5 +1,7 @@
 #include "RegistryNames.h"
 
+#include "host/Registry.h"
+
 #include <cstring>
 
 namespace host::registry {
@@ -36,3 +38,11 @@ std::uint32_t HashName(std::u16string_view name) {
 }
 
 } // namespace host::registry
+
+namespace host {
+
+char16_t FoldedNameUnit(char16_t unit) {
+    return registry::FoldName(unit);
+}
+
+} // namespace host

@@ -1,5 +1,7 @@
 #include "system/StandardInputCopy.h"
 
+#include "system/RemovedOnSignal.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -44,7 +46,10 @@ StandardInputCopy::StandardInputCopy() {
         return;
     }
     folder_ = folder;
+    // A signal during the copy or the load takes the folder with it.
+    folderRemoved_ = std::make_unique<RemovedOnSignal>(folder_);
     path_ = folder + "/standard-input.reg";
+    pathRemoved_ = std::make_unique<RemovedOnSignal>(path_);
     const int file = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     error_ = file < 0 ? std::strerror(errno) : CopyInto(file);
     if (file >= 0 && ::close(file) != 0 && error_.empty()) {

@@ -40,6 +40,7 @@ StandardInputCopy::StandardInputCopy() {
         return;
     }
     path_ = host::Utf8FromWide(name);
+    pathRemoved_ = std::make_unique<RemovedOnSignal>(path_);
     const HANDLE file = CreateFileW(name, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
                                     FILE_ATTRIBUTE_TEMPORARY, nullptr);
     if (file == INVALID_HANDLE_VALUE) {

@@ -5,7 +5,8 @@
 
 namespace scan {
 
-// UTF-8, without the line end Windows puts after it.
+// UTF-8, without the line end Windows puts after it; for an error that other systems know too,
+// their words ("No such file or directory").
 std::string SystemErrorText(unsigned long code);
 
 } // namespace scan

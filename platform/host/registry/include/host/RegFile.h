@@ -28,6 +28,10 @@ struct RegFileOptions {
     // The name LoadRegFile tells the file by, and takes its relative includes from, when it is
     // not the path: "-" for a copy of standard input. Empty: the path.
     std::string shownName;
+    // Told of each file on the disk the load reads, the one given and those it includes, by
+    // the device and inode numbers of the file, whatever path reached it: so that a tool does
+    // not write onto a file it reads.
+    std::function<void(unsigned long long device, unsigned long long inode)> opened;
 };
 
 // Loads the file into the registry; on any error loads nothing at all and returns the error.
@@ -67,6 +71,9 @@ std::optional<RegFileError>
 LoadRegTexts(const std::vector<std::pair<std::string, std::string>>& files,
              const RegFileOptions& options = RegFileOptions());
 
+// A line whose content, without its line end, holds more than this many UTF-16 units is
+// refused, in every encoding: a line an export writes in UTF-16 from an 8-bit one fits too.
+const std::size_t kMostLineUnits = 4 * 1024 * 1024;
 // Files included inside each other below the file loaded.
 const int kMostIncludeDepth = 32;
 // What the includes of one load may read in all, counting a file each time it is read.

@@ -12,6 +12,9 @@
 
 namespace host {
 
+// A unit of a key or value name as the registry compares names, letter case aside.
+char16_t FoldedNameUnit(char16_t unit);
+
 // Empties the four roots and forgets every open handle.
 void ClearRegistry();
 

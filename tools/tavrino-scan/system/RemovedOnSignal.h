@@ -1,0 +1,24 @@
+// Files the tool makes for a while (the copy of standard input, an export before it is whole)
+// go again when a signal ends the tool before it removes them itself.
+#pragma once
+
+#include <string>
+
+namespace scan {
+
+// Removes the path, a file or an empty folder, when SIGINT, SIGTERM, SIGHUP or SIGPIPE ends
+// the tool while it is held (on Windows Ctrl+C, Ctrl+Break or the console's close); the
+// signal then ends the tool as it would have.
+class RemovedOnSignal {
+public:
+    explicit RemovedOnSignal(const std::string& path);
+    // No longer removed on a signal; the holder removes it or keeps it.
+    ~RemovedOnSignal();
+    RemovedOnSignal(const RemovedOnSignal&) = delete;
+    RemovedOnSignal& operator=(const RemovedOnSignal&) = delete;
+
+private:
+    int slot_;
+};
+
+} // namespace scan
