@@ -1,4 +1,5 @@
 #include "export/ExportTarget.h"
+#include "system/FileReplace.h"
 
 #include <cerrno>
 #include <csignal>
@@ -45,13 +46,6 @@ ExportTarget::~ExportTarget() {
     std::signal(SIGXFSZ, fileSizeHandler_);
 }
 
-bool ExportTarget::Fail(const std::string& why) {
-    if (error_.empty()) {
-        error_ = why;
-    }
-    return false;
-}
-
 std::FILE* ExportTarget::Open(const FileIdentities& read) {
     // Past the file size limit a write fails and says so, instead of ending the tool.
     fileSizeHandler_ = std::signal(SIGXFSZ, SIG_IGN);
@@ -86,27 +80,12 @@ std::FILE* ExportTarget::Open(const FileIdentities& read) {
     return file_;
 }
 
-bool ExportTarget::Commit() {
-    std::FILE* file = file_;
-    file_ = nullptr;
-    if (std::fflush(file) != 0) {
-        Fail(std::strerror(errno));
-    }
-    // On the disk before it takes the target's name, so that a crash leaves one or the other.
-    if (error_.empty() && !temporary_.empty() && ::fsync(::fileno(file)) != 0) {
-        Fail(std::strerror(errno));
-    }
-    if (std::fclose(file) != 0) {
-        Fail(std::strerror(errno));
-    }
-    if (error_.empty() && !temporary_.empty()) {
-        if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
-            return Fail(std::strerror(errno));
-        }
-        temporary_.clear();
-        removed_.reset();
-    }
-    return error_.empty();
+std::string SyncToDisk(std::FILE* file) {
+    return ::fsync(::fileno(file)) == 0 ? "" : std::strerror(errno);
+}
+
+std::string PutInPlace(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0 ? "" : std::strerror(errno);
 }
 
 } // namespace scan

@@ -1,4 +1,5 @@
 #include "export/ExportTarget.h"
+#include "system/FileReplace.h"
 
 #include "host/WideText.h"
 #include "system/windows/SystemError.h"
@@ -64,13 +65,6 @@ ExportTarget::~ExportTarget() {
     }
 }
 
-bool ExportTarget::Fail(const std::string& why) {
-    if (error_.empty()) {
-        error_ = why;
-    }
-    return false;
-}
-
 std::FILE* ExportTarget::Open(const FileIdentities& read) {
     const std::wstring wide = host::WideFromUtf8(path_);
     const Found found = Look(wide);
@@ -107,30 +101,15 @@ std::FILE* ExportTarget::Open(const FileIdentities& read) {
     return file_;
 }
 
-bool ExportTarget::Commit() {
-    std::FILE* file = file_;
-    file_ = nullptr;
-    if (std::fflush(file) != 0) {
-        Fail(std::strerror(errno));
-    }
-    // On the disk before it takes the target's name, so that a crash leaves one or the other.
-    if (error_.empty() && !temporary_.empty() &&
-        !FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))))) {
-        Fail(SystemErrorText(GetLastError()));
-    }
-    if (std::fclose(file) != 0) {
-        Fail(std::strerror(errno));
-    }
-    if (error_.empty() && !temporary_.empty()) {
-        if (!MoveFileExW(host::WideFromUtf8(temporary_).c_str(),
-                         host::WideFromUtf8(target_).c_str(),
-                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            return Fail(SystemErrorText(GetLastError()));
-        }
-        temporary_.clear();
-        removed_.reset();
-    }
-    return error_.empty();
+std::string SyncToDisk(std::FILE* file) {
+    const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+    return FlushFileBuffers(handle) ? "" : SystemErrorText(GetLastError());
+}
+
+std::string PutInPlace(const std::string& from, const std::string& to) {
+    const bool moved = MoveFileExW(host::WideFromUtf8(from).c_str(), host::WideFromUtf8(to).c_str(),
+                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    return moved ? "" : SystemErrorText(GetLastError());
 }
 
 } // namespace scan
