@@ -1,21 +1,17 @@
-# `cmake --build BUILD --target package`: a Debian package of what the host build installs,
-# tavrino-scan and its man page.
-set(CPACK_GENERATOR DEB)
+# `cmake --build BUILD --target package`: what users install, as their system expects it.
+# The host tree makes a Debian package (cmake/DebianPackage.cmake), the win32 tree a zip
+# (cmake/WindowsZip.cmake); both carry the licence and the version --version prints.
 set(CPACK_PACKAGE_NAME tavrino-scan)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Tavrino developers <tavrino@localhost>")
+set(CPACK_PACKAGE_VENDOR "The Tavrino developers")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "serial ports of a Windows CE device from its registry files")
-set(CPACK_PACKAGE_DESCRIPTION "tavrino-scan reads registry exports of a Windows CE device, \
-or a device image's .reg files, and lists the serial ports the device shows, as lines, JSON \
-or CSV.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-# A 32-bit host tree builds a program for i386, whatever the machine is.
-if(CMAKE_SIZEOF_VOID_P EQUAL 4 AND CMAKE_SYSTEM_PROCESSOR MATCHES "^i.86$")
-    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE i386)
+set(CPACK_STRIP_FILES ON)
+
+if(TAVRINO_PLATFORM STREQUAL "host")
+    include(${CMAKE_CURRENT_LIST_DIR}/DebianPackage.cmake)
+else()
+    include(${CMAKE_CURRENT_LIST_DIR}/WindowsZip.cmake)
 endif()
-# The libraries the program links, as dpkg-shlibdeps finds them.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)

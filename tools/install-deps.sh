@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a build needs, and only those that are missing.
 #   install-deps.sh host   - the host build (tavrino-scan)
-#   install-deps.sh test   - everything the test suite needs: host, 32-bit host, win32 build,
-#                            Wine, Xvfb, Xephyr, xdotool, python3-xlib, clang's fuzzer
+#   install-deps.sh test   - everything the test suite needs: host, 32-bit host, win32 build
+#                            and GoogleTest's sources for it, Wine, Xvfb, Xephyr, xdotool,
+#                            python3-xlib, clang's fuzzer, lintian for the Debian package
 #   install-deps.sh run    - the win32 build, Wine, Xvfb and Xephyr, to run the program
 #   install-deps.sh bench  - the host build, Google Benchmark, and Wine to compare with
 #   install-deps.sh valgrind - the test suite's packages and valgrind (tools/test.sh --valgrind)
@@ -12,7 +13,8 @@ host_packages=(cmake ninja-build g++ make dpkg-dev)
 test_packages=("${host_packages[@]}" libgtest-dev libgmock-dev python3 man-db groff-base
     g++-multilib libgtest-dev:i386 libgmock-dev:i386
     g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-i686-dev llvm wine wine32:i386 xvfb xauth
-    clang libclang-rt-14-dev xdotool x11-utils python3-xlib fonts-wine xserver-xephyr)
+    clang libclang-rt-14-dev xdotool x11-utils python3-xlib fonts-wine xserver-xephyr
+    googletest groff-base lintian)
 run_packages=("${host_packages[@]}" python3 g++-mingw-w64-i686 binutils-mingw-w64-i686
     mingw-w64-i686-dev wine wine32:i386 fonts-wine xvfb xserver-xephyr xauth python3-xlib)
 # The checks of the scripts and the README.

@@ -1,11 +1,15 @@
 // The benchmarks of the port scan and of tavrino-scan, then the ratios their targets are set in.
-//   tavrino_scan_bench [--scan=PATH --load-only=PATH --exports=DIR [--wine]]
-//                      [--tool-sizes=N,N...] [--registry=FILE.reg] [benchmark options]
+//   tavrino_scan_bench [--scan=PATH --load-only=PATH --exports=DIR [--wine]
+//                      [--scan-exe=PATH --empty-exe=PATH]]
+//                      [--tool-sizes=N,N...] [--wine-sizes=N,N...] [--registry=FILE.reg]
+//                      [benchmark options]
 // Without --scan only Enumerate is measured. --wine compares with Wine's `reg import`, in the
-// prefix that WINEPREFIX names.
+// prefix that WINEPREFIX names; --scan-exe runs tavrino-scan.exe there beside the Linux build,
+// with Wine's start measured by the empty program --empty-exe.
 #include "EnumerateBenchmark.h"
 #include "Targets.h"
 #include "ToolBenchmark.h"
+#include "WineScanBenchmark.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +25,7 @@ const std::vector<std::size_t> kEnumerateSizes = {100, 10000, 100000};
 struct Options {
     ToolSetup tool;
     std::vector<std::size_t> toolSizes = {10000, 100000, 1000000};
+    std::vector<std::size_t> wineSizes = {100000};
     std::string deviceExport = TAVRINO_SOURCE_DIR "/tests/fixtures/device-registry.reg";
 };
 
@@ -50,6 +55,12 @@ Options TakeOptions(std::vector<char*>& arguments) {
             options.tool.exports = value;
         } else if (name == "--wine") {
             options.tool.wine = true;
+        } else if (name == "--scan-exe") {
+            options.tool.scanExe = value;
+        } else if (name == "--empty-exe") {
+            options.tool.emptyExe = value;
+        } else if (name == "--wine-sizes") {
+            options.wineSizes = Sizes(value);
         } else if (name == "--tool-sizes") {
             options.toolSizes = Sizes(value);
         } else if (name == "--registry") {
@@ -80,6 +91,7 @@ int main(int argc, char** argv) {
     if (tool) {
         RegisterToolBenchmarks(options.tool, options.toolSizes);
         RegisterLargeValueBenchmarks(options.tool);
+        RegisterWineScanBenchmarks(options.tool, options.wineSizes);
     }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -88,6 +100,7 @@ int main(int argc, char** argv) {
         PrintToolTargets(reporter, options.toolSizes, std::cout);
         PrintOutputFormatTargets(reporter, options.toolSizes, std::cout);
         PrintLargeValueTargets(reporter, std::cout);
+        PrintWineScanTargets(reporter, options.wineSizes, std::cout);
     }
     benchmark::Shutdown();
     return 0;

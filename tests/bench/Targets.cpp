@@ -3,6 +3,7 @@
 #include "EnumerateBenchmark.h"
 #include "LargeValueExport.h"
 #include "ToolBenchmark.h"
+#include "WineScanBenchmark.h"
 
 #include <cstdio>
 #include <string>
@@ -15,6 +16,7 @@ const double kMostScanOverLoad = 1.5;
 const double kMostScanOverDecode = 5.0;
 const double kMostPeakOverUtf16 = 2.0;
 const double kLeastWineOverScan = 10.0;
+const double kMostWindowsOverLinux = 1.3;
 
 std::string Figure(const char* format, double value) {
     char text[32];
@@ -166,5 +168,36 @@ void PrintLargeValueTargets(const RatioReporter& results, std::ostream& out) {
              Figure("%.1f", Counter(scan, "peak_MiB")), Figure("%.2f", overFile),
              Verdict(scan, scan, overUtf16, overUtf16 <= kMostPeakOverUtf16)},
             widths);
+    }
+}
+
+void PrintWineScanTargets(const RatioReporter& results, const std::vector<std::size_t>& sizes,
+                          std::ostream& out) {
+    out << "\ntavrino-scan.exe under Wine beside the Linux build, medians (target: Wine's start, "
+           "the empty program's, taken off, at most "
+        << kMostWindowsOverLinux << " times the Linux build)\n";
+    const std::vector<int> widths = {18, 10, 10, 12, 12, 12, 12, 12};
+    Row(out,
+        {"export", "linux s", "wine s", "start s", "exe/linux", "linux MiB", "wine MiB",
+         "start MiB"},
+        widths);
+    for (std::size_t instances : sizes) {
+        for (ExportFormat format : {ExportFormat::kRegedit4, ExportFormat::kUtf16}) {
+            const RatioReporter::Result* run = results.Find(WineScanName(format, instances));
+            if (!run) {
+                continue;
+            }
+            const double over = Counter(run, "over_linux");
+            Row(out,
+                {std::string(format == ExportFormat::kRegedit4 ? "regedit4 " : "utf16 ") +
+                     std::to_string(instances),
+                 Figure("%.3f", Counter(run, "linux_s")), Figure("%.3f", Counter(run, "wine_s")),
+                 Figure("%.3f", Counter(run, "start_s")),
+                 Verdict(run, run, over, over <= kMostWindowsOverLinux),
+                 Figure("%.1f", Counter(run, "linux_peak_MiB")),
+                 Figure("%.1f", Counter(run, "wine_peak_MiB")),
+                 Figure("%.1f", Counter(run, "start_peak_MiB"))},
+                widths);
+        }
     }
 }

@@ -26,3 +26,8 @@ void PrintOutputFormatTargets(const RatioReporter& results, const std::vector<st
 // tavrino-scan on files that are mostly one large value: peak memory within 2 times the file
 // as UTF-16 text, as for the exports.
 void PrintLargeValueTargets(const RatioReporter& results, std::ostream& out);
+
+// tavrino-scan.exe under Wine: its time, Wine's start taken off, within 1.3 of the Linux build;
+// the peak memory of each beside Wine's start alone.
+void PrintWineScanTargets(const RatioReporter& results, const std::vector<std::size_t>& sizes,
+                          std::ostream& out);

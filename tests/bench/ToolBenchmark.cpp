@@ -1,7 +1,10 @@
 #include "ToolBenchmark.h"
 
 #include "LargeValueExport.h"
+#include "Median.h"
 #include "RunProcess.h"
+#include "TakingTurns.h"
+#include "WinePath.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +23,8 @@ const char* FormatName(ExportFormat format) {
     return format == ExportFormat::kRegedit4 ? "regedit4" : "utf16";
 }
 
+} // namespace
+
 std::string WriteExport(const ToolSetup& setup, ExportFormat format, std::size_t instances) {
     std::filesystem::create_directories(setup.exports);
     const std::string path = setup.exports + "/synthetic-" + std::to_string(instances) + "." +
@@ -29,12 +34,7 @@ std::string WriteExport(const ToolSetup& setup, ExportFormat format, std::size_t
     return path;
 }
 
-// Wine's own path of a file: its Z: drive is the root of the file system.
-std::string WindowsPath(const std::string& path) {
-    std::string windows = "Z:" + std::filesystem::absolute(path).string();
-    std::replace(windows.begin(), windows.end(), '/', '\\');
-    return windows;
-}
+namespace {
 
 // Each import goes into a fresh copy of the prefix that WINEPREFIX named at the start, with
 // its server already running: deleting a large import again costs Wine far more than the
@@ -61,12 +61,6 @@ void UseFreshWinePrefix() {
     setenv("WINEPREFIX", copy.string().c_str(), 1);
     RunProcess({"wineserver", "-p"});
     RunProcess({"wine", "reg", "query", "HKLM\\Software"});
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 struct Sizes {
@@ -111,12 +105,8 @@ void MeasureScan(benchmark::State& state, const ToolSetup& setup, const ExportFi
     std::size_t first = 0;
     for (auto _ : state) {
         ProcessRun runs[3];
-        for (std::size_t turn = 0; turn < 3; ++turn) {
-            const std::size_t which = (first + turn) % 3;
-            runs[which] = RunProcess(commands[which]);
-            if (!Ran(state, runs[which], names[which])) {
-                return;
-            }
+        if (!RunInTurns(state, commands, names, first, runs)) {
+            return;
         }
         const ProcessRun& scan = runs[0];
         state.SetIterationTime(scan.seconds);

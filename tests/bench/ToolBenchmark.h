@@ -13,7 +13,12 @@ struct ToolSetup {
     std::string loadOnly; // tavrino_load_only
     std::string exports;  // the folder the exports are written to
     bool wine = false;    // whether `wine` runs, in a prefix of its own (WINEPREFIX)
+    std::string scanExe;  // tavrino-scan.exe of the win32 tree, run under Wine; empty: none
+    std::string emptyExe; // a console program of the same toolchain that does nothing
 };
+
+// The synthetic device's export with that many instances, written into setup.exports.
+std::string WriteExport(const ToolSetup& setup, ExportFormat format, std::size_t instances);
 
 // "Scan/<format>/<instances>": tavrino-scan, the load alone and iconv's decode of the UTF-16
 // export of the same registry to UTF-8, taking turns to go first in each iteration; as

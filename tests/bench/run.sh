@@ -4,8 +4,10 @@
 # 10,000 and 100,000 driver instances; tavrino-scan on exports of 10,000, 100,000 and
 # 1,000,000 instances (REGEDIT4 and UTF-16) against the load alone, against iconv's decode of
 # the UTF-16 export and against Wine's `reg import` of the same file, in a private 32-bit Wine
-# prefix under the build folder; its peak memory on files that are mostly one large value; then
-# the program's start under Wine against a minimal dialog of ours (tests/bench/wine/run.sh).
+# prefix under the build folder; its peak memory on files that are mostly one large value;
+# tavrino-scan.exe of the win32 tree under Wine beside it on the exports of 100,000 instances,
+# Wine's start measured apart by an empty program of the same toolchain; then the program's
+# start under Wine against a minimal dialog of ours (tests/bench/wine/run.sh).
 # Arguments go to the benchmark program: --tool-sizes=10000,100000 for fewer exports,
 # --registry=FILE.reg for another device export, --benchmark_filter=Enumerate, ...
 set -euo pipefail
@@ -17,6 +19,10 @@ tree=$build/bench
 "$root/tools/install-deps.sh" bench >&2
 configure_tree bench >&2
 build_tree bench --target tavrino_scan_bench tavrino-scan tavrino_load_only >&2
+"$root/tools/install-deps.sh" run >&2
+configure_tree win32 >&2
+build_tree win32 --target tavrino-scan tavrino-empty-console >&2
+win32=$build/win32
 
 # Wine's own prefix for the comparison, never the user's; its server ends with this script.
 source "$root/tests/e2e/harness/wine-settings.sh"
@@ -30,7 +36,9 @@ fi
 trap 'WINEPREFIX=$WINEPREFIX-import wineserver -k 2>/dev/null || true' EXIT
 
 "$tree/tests/bench/tavrino_scan_bench" --scan="$tree/tools/tavrino-scan/tavrino-scan" \
-    --load-only="$tree/tests/bench/tavrino_load_only" --exports="$tree/exports" --wine "$@"
+    --load-only="$tree/tests/bench/tavrino_load_only" --exports="$tree/exports" --wine \
+    --scan-exe="$win32/tools/tavrino-scan/tavrino-scan.exe" \
+    --empty-exe="$win32/tests/bench/wine/tavrino-empty-console.exe" "$@"
 WINEPREFIX=$WINEPREFIX-import wineserver -k 2>/dev/null || true
 trap - EXIT
 

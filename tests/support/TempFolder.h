@@ -1,6 +1,8 @@
 // A folder of a test's own files, made for it alone and removed with it.
 #pragma once
 
+#include "support/TestSystem.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -13,7 +15,7 @@
 
 class TempFolder {
 public:
-    // Named after the test that runs, with a part mkdtemp makes unique: runs side by side,
+    // Named after the test that runs, with a part made unique: runs side by side,
     // from one checkout or several, never share a folder.
     TempFolder() {
         const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
@@ -23,14 +25,13 @@ public:
         }
         const std::string pattern =
             (std::filesystem::path(testing::TempDir()) / (name + "-XXXXXX")).string();
-        std::vector<char> path(pattern.begin(), pattern.end());
-        path.push_back('\0');
-        if (!mkdtemp(path.data())) {
+        std::string path = pattern;
+        if (!test_system::MakeUniqueFolder(path)) {
             throw std::filesystem::filesystem_error(
                 "cannot make a temporary folder", pattern,
                 std::error_code(errno, std::generic_category()));
         }
-        path_ = path.data();
+        path_ = path;
     }
     ~TempFolder() {
         std::error_code ignored;

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# The program file as a loader reads it: a 32-bit (PE32, i386) image for the GUI
-# subsystem that imports only DLLs of Windows itself, with no DLL beside it.
-#   check-program-file.sh ENVIRONMENT_FILE
+# The program file as a loader reads it: a 32-bit (PE32, i386) image for the GUI subsystem
+# (or the console's) that imports only DLLs of Windows itself, with no DLL beside it.
+#   check-program-file.sh ENVIRONMENT_FILE [PROGRAM.exe gui|console]
+# Without a program, Tavrino's.
 
 source "$(dirname "$0")/../harness/environment.sh" "$1"
 require_tool "$TAVRINO_OBJDUMP" binutils-mingw-w64-i686
 
-program="$TAVRINO_EXE"
+program="${2:-$TAVRINO_EXE}"
+subsystem="${3:-gui}"
 headers="$("$TAVRINO_OBJDUMP" -p "$program")"
 failures=0
 expect() { # what pattern
@@ -17,7 +19,11 @@ expect() { # what pattern
 }
 expect "a PE32 image for i386" 'file format pei-i386'
 expect "the PE32 optional header" $'^Magic[ \t]+010b[ \t]+\\(PE32\\)'
-expect "the GUI subsystem (2)" $'^Subsystem[ \t]+00000002[ \t]+\\(Windows GUI\\)'
+if [[ $subsystem == console ]]; then
+    expect "the console subsystem (3)" $'^Subsystem[ \t]+00000003[ \t]+\\(Windows CUI\\)'
+else
+    expect "the GUI subsystem (2)" $'^Subsystem[ \t]+00000002[ \t]+\\(Windows GUI\\)'
+fi
 
 # Windows' own DLLs are the ones a fresh Windows system folder holds; the compiler's
 # runtime DLLs (libgcc_s_*, libstdc++-*, libwinpthread-*) are never among them.

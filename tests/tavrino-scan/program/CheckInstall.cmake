@@ -1,21 +1,8 @@
 # What `cmake --install` (MODE install) or the Debian package (MODE package) of the build
-# BUILD holds: bin/tavrino-scan, which runs, and its man page of the program's version with
-# every option of its --help, the formats, the exit statuses and examples. Works in a folder
-# of its own.
-execute_process(COMMAND mktemp -d OUTPUT_VARIABLE work OUTPUT_STRIP_TRAILING_WHITESPACE
-    RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "no temporary folder")
-endif()
-
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT status EQUAL 0)
-        file(REMOVE_RECURSE ${work})
-        message(FATAL_ERROR "${ARGN}: status ${status}\n${out}\n${err}")
-    endif()
-    set(out "${out}" PARENT_SCOPE)
-endfunction()
+# BUILD holds: bin/tavrino-scan, which runs, and its man page, compressed, of the program's
+# version with every option of its --help, the formats, the exit statuses and examples. Works
+# in a folder of its own.
+include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/CheckFolder.cmake)
 
 if(MODE STREQUAL "install")
     run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${work}/prefix)
@@ -33,7 +20,8 @@ endif()
 
 run(${root}/bin/tavrino-scan --help)
 set(help "${out}")
-file(READ ${root}/share/man/man1/tavrino-scan.1 page)
+run(gzip -dc ${root}/share/man/man1/tavrino-scan.1.gz)
+set(page "${out}")
 string(REGEX MATCHALL "(^|[ ,])--?[A-Za-z][a-z-]*" options "${help}")
 list(REMOVE_DUPLICATES options)
 foreach(option ${options} ".SH EXAMPLES" ".SH FORMATS" ".SH EXIT STATUS"
@@ -45,14 +33,12 @@ foreach(option ${options} ".SH EXAMPLES" ".SH FORMATS" ".SH EXIT STATUS"
         string(FIND "${page}" "${option}" at)
     endif()
     if(at EQUAL -1)
-        file(REMOVE_RECURSE ${work})
-        message(FATAL_ERROR "the man page does not have ${option}")
+        fail("the man page does not have ${option}")
     endif()
 endforeach()
 run(${root}/bin/tavrino-scan --version)
 string(REGEX MATCH "^tavrino-scan ([0-9.]+)" version "${out}")
 if(NOT page MATCHES "\"tavrino-scan ${CMAKE_MATCH_1}\"")
-    file(REMOVE_RECURSE ${work})
-    message(FATAL_ERROR "the man page is not of version ${CMAKE_MATCH_1}")
+    fail("the man page is not of version ${CMAKE_MATCH_1}")
 endif()
 file(REMOVE_RECURSE ${work})

@@ -69,7 +69,8 @@ TEST_F(ScanDialect, IncludeThatCannotBeOpenedIsAWarningAndThePortsStillShow) {
     const ScanRun run = Scan({"--define", "_FLATRELEASEDIR=" + folder_.Path("files"), top});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "COM1:\t\nCOM5:\t\n");
-    EXPECT_EQ(run.err, top + ":13: warning: cannot include \"" + folder_.Path("files/usb.reg") +
+    EXPECT_EQ(run.err, top + ":13: warning: cannot include \"" +
+                           folder_.Path(test_system::IncludedSpelling("files\\usb.reg")) +
                            "\": No such file or directory\n");
 }
 

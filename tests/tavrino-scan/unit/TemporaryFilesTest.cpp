@@ -4,7 +4,7 @@
 
 #include "support/RegistryReading.h"
 
-#include "RemovedOnSignal.h"
+#include "system/RemovedOnSignal.h"
 #include "host/Registry.h"
 #include "loading/StandardInput.h"
 

@@ -7,14 +7,13 @@
 #include "host/Utf.h"
 #include "support/CallSequence.h"
 #include "support/TempFolder.h"
+#include "support/TestSystem.h"
 
 #include <windows.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -291,7 +290,7 @@ protected:
         if (kind == "Directory") {
             std::filesystem::create_directory(path);
         } else if (kind == "Pipe") {
-            EXPECT_EQ(0, mkfifo(path.c_str(), 0600));
+            EXPECT_TRUE(test_system::MakeNamedPipe(path.string()));
         } else if (kind == "NoPermission") {
             std::ofstream(path) << "REGEDIT4\n";
             std::filesystem::permissions(path, std::filesystem::perms::none);
@@ -302,8 +301,11 @@ protected:
 };
 
 TEST_P(UnreadableFile, SaysWhyAndLoadsNothing) {
-    if (std::string(GetParam().what) == "NoPermission" && geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not stop root from reading a file";
+    if (std::string(GetParam().what) == "NoPermission" && !test_system::PermissionsStopReading()) {
+        GTEST_SKIP() << "permissions do not stop this process from reading a file";
+    }
+    if (std::string(GetParam().what) == "Pipe" && !test_system::HasNamedPipes()) {
+        GTEST_SKIP() << "the file system has no named pipes";
     }
     const std::string path = Make(GetParam().what);
     std::optional<host::RegFileError> error = host::LoadRegFile(path);

@@ -8,13 +8,13 @@
 #include "host/Utf.h"
 #include "support/CallSequence.h"
 #include "support/TempFolder.h"
+#include "support/TestSystem.h"
 
 #include <windows.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <set>
-#include <sys/stat.h>
 
 namespace {
 
@@ -25,7 +25,7 @@ const char kEnvironmentName[] = "TAVRINO_TEST_INCLUDE_ROOT";
 class RegFileInclude : public StandInTest {
 protected:
     void TearDown() override {
-        unsetenv(kEnvironmentName);
+        test_system::UnsetEnvironment(kEnvironmentName);
         StandInTest::TearDown();
     }
     // Loads the file with the defines; the warnings go to warnings_.
@@ -71,16 +71,20 @@ TEST_F(RegFileInclude, IncludedFileIsReadInPlaceFromTheIncludingFilesFolder) {
 TEST_F(RegFileInclude, IncludeSpelledInOtherLettersFindsTheFile) {
     folder_.Write("Files/Serial.reg", "\"Dll\"=\"serial.dll\"\r\n");
     folder_.Write("part.reg", "\"V\"=\"exact\"\r\n");
-    folder_.Write("PART.reg", "\"V\"=\"other\"\r\n");
+    // Where the file system ignores letter case itself, this is the same file.
+    if (!test_system::FileNamesIgnoreCase()) {
+        folder_.Write("PART.reg", "\"V\"=\"other\"\r\n");
+    }
     const std::string top = folder_.Write(
         "top.reg", kKey + "#include \"FILES\\serial.REG\"\r\n#include \"part.reg\"\r\n"
                           "#include \"files\\absent.reg\"\r\n");
     ASSERT_FALSE(Load(top));
     EXPECT_EQ(u"serial.dll", Read(u"Dll"));
     EXPECT_EQ(u"exact", Read(u"V"));
-    const std::vector<std::string> told = {top + ":4: warning: cannot include \"" +
-                                           folder_.Path("files/absent.reg") +
-                                           "\": No such file or directory"};
+    const std::vector<std::string> told = {
+        top + ":4: warning: cannot include \"" +
+        folder_.Path(test_system::IncludedSpelling("files\\absent.reg")) +
+        "\": No such file or directory"};
     EXPECT_EQ(told, warnings_);
 }
 
@@ -135,7 +139,7 @@ TEST_P(RegFileIncludePath, NamesInThePathComeFromDefinesThenTheEnvironment) {
         defines_.emplace_back(name, inFolder(value));
     }
     if (GetParam().environment) {
-        setenv(kEnvironmentName, inFolder(GetParam().environment).c_str(), 1);
+        test_system::SetEnvironment(kEnvironmentName, inFolder(GetParam().environment));
     }
     const std::string top =
         folder_.Write("top.reg", kKey + "#include \"" + inFolder(GetParam().written) + "\"\r\n");
@@ -201,9 +205,7 @@ TEST_F(RegFileInclude, EveryFileTheLoadReadsIsToldByItsIdentity) {
     ASSERT_FALSE(host::LoadRegFile(top, options));
     std::set<std::pair<unsigned long long, unsigned long long>> files;
     for (const std::string& path : {top, part}) {
-        struct stat status;
-        ASSERT_EQ(0, ::stat(path.c_str(), &status));
-        files.insert({status.st_dev, status.st_ino});
+        files.insert(test_system::FileIdentityOf(path));
     }
     EXPECT_EQ(files, told);
 }
@@ -428,7 +430,8 @@ TEST_P(RegFileIncludeFault, NamesTheIncludedFileAndItsLineAndLoadsNothing) {
         folder_.Write("top.reg", kKey + "\"A\"=\"a\"\r\n[-HKEY_LOCAL_MACHINE\\Existing]\r\n"
                                         "#include \"sub\\outer.reg\"\r\n");
     folder_.Write("sub/outer.reg", "[HKEY_LOCAL_MACHINE\\Outer]\r\n#include \"inner.reg\"\r\n");
-    const std::string inner = folder_.Write("sub/inner.reg", GetParam().included);
+    folder_.Write("sub/inner.reg", GetParam().included);
+    const std::string inner = folder_.Path(test_system::IncludedSpelling("sub\\inner.reg"));
     const std::optional<host::RegFileError> error = Load(top);
     ASSERT_TRUE(error);
     // A fault of the whole file (line 0) is told without a line.
@@ -462,8 +465,8 @@ TEST_F(RegFileInclude, IncludeCycleIsAnErrorAtTheLineThatClosesIt) {
     const std::string other = folder_.Path("other.reg");
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"#include \"top.reg\"", top + ":2: include cycle: " + top + " -> " + top},
-        {"#include \".\\top.reg\"",
-         top + ":2: include cycle: " + top + " -> " + folder_.Path("./top.reg")},
+        {"#include \".\\top.reg\"", top + ":2: include cycle: " + top + " -> " +
+                                        folder_.Path(test_system::IncludedSpelling(".\\top.reg"))},
         {"#include \"other.reg\"",
          other + ":1: include cycle: " + top + " -> " + other + " -> " + top}};
     folder_.Write("other.reg", "#include \"top.reg\"\r\n");

@@ -2,7 +2,7 @@
 // is whole, so that a full disk, the size limit or a signal leaves that file as it was.
 #pragma once
 
-#include "RemovedOnSignal.h"
+#include "system/RemovedOnSignal.h"
 #include "loading/RegistryFiles.h"
 
 #include <csignal>

@@ -1,6 +1,7 @@
 #include "loading/RegistryFiles.h"
 
 #include "loading/StandardInput.h"
+#include "system/FileArguments.h"
 
 #include "host/RegFile.h"
 #include "host/Registry.h"
@@ -23,7 +24,11 @@ bool LoadRegistryFiles(const ScanOptions& options, std::ostream& err, FileIdenti
     reading.opened = [&read](unsigned long long device, unsigned long long inode) {
         read.insert({device, inode});
     };
-    for (const std::string& file : options.files) {
+    const std::optional<std::vector<std::string>> files = ExpandFileArguments(options.files, err);
+    if (!files) {
+        return false;
+    }
+    for (const std::string& file : *files) {
         const std::optional<host::RegFileError> error =
             file == "-" ? LoadStandardInput(reading) : host::LoadRegFile(file, reading);
         if (error) {

@@ -1,14 +1,20 @@
-// LocalAlloc and LocalFree of a host tool: the C heap, recording nothing.
+// LocalAlloc and LocalFree of a host tool: the program's operator new, recording nothing (on
+// Windows that is tavrino-scan's own small blocks, faster than the C heap).
 #include <windows.h>
 
-#include <cstdlib>
+#include <cstring>
+#include <new>
 
 HLOCAL LocalAlloc(UINT flags, SIZE_T bytes) {
     const SIZE_T size = bytes ? bytes : 1;
-    return (flags & LMEM_ZEROINIT) ? std::calloc(1, size) : std::malloc(size);
+    void* memory = ::operator new(size, std::nothrow);
+    if (memory && (flags & LMEM_ZEROINIT)) {
+        std::memset(memory, 0, size);
+    }
+    return memory;
 }
 
 HLOCAL LocalFree(HLOCAL memory) {
-    std::free(memory);
+    ::operator delete(memory);
     return NULL;
 }

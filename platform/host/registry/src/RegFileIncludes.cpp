@@ -1,5 +1,7 @@
 #include "RegFileIncludes.h"
 
+#include "Environment.h"
+#include "PathSeparators.h"
 #include "host/Utf.h"
 
 #include <algorithm>
@@ -50,9 +52,9 @@ void CheckPathLength(const RegFileLines& lines, std::u16string_view path) {
     }
 }
 
-// The path with each $(NAME) filled in and `/` for `\`; nothing, with the name in unknown,
-// when a name is neither defined nor in the environment. Its length is checked as it grows,
-// so that names filled in over and over end at the bound.
+// The path with each $(NAME) filled in, with the system's separators; nothing, with the name
+// in unknown, when a name is neither defined nor in the environment. Its length is checked as
+// it grows, so that names filled in over and over end at the bound.
 std::optional<std::string> Expand(const RegFileLines& lines, std::u16string_view path,
                                   const Defines& defines, std::u16string& unknown) {
     std::u16string expanded;
@@ -68,28 +70,24 @@ std::optional<std::string> Expand(const RegFileLines& lines, std::u16string_view
         } else {
             const std::u16string name(path.substr(at + 2, close - at - 2));
             const std::u16string* defined = defines.Find(name);
-            const char* environment = defined ? nullptr : std::getenv(ToUtf8(name).c_str());
+            const std::optional<std::string> environment =
+                defined ? std::nullopt : EnvironmentValue(ToUtf8(name));
             if (!defined && !environment) {
                 unknown = name;
                 return std::nullopt;
             }
-            expanded += defined ? *defined : FromUtf8(environment);
+            expanded += defined ? *defined : FromUtf8(*environment);
             at = close + 1;
         }
         CheckPathLength(lines, expanded);
     }
-    std::string utf8 = ToUtf8(expanded);
-    std::replace(utf8.begin(), utf8.end(), '\\', '/');
-    return utf8;
+    return WithSystemSeparators(ToUtf8(expanded));
 }
 
-// A relative path is taken from the including file's folder; one with a drive letter is
-// left as it is, for the warning to show.
+// A relative path is taken from the including file's folder.
 std::string Resolve(const std::string& path, const std::string& includer) {
-    const bool drive =
-        path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
-    const std::size_t slash = includer.rfind('/');
-    if (path.empty() || path.front() == '/' || drive || slash == std::string::npos) {
+    const std::size_t slash = LastPathSeparator(includer);
+    if (path.empty() || IsRootedPath(path) || slash == std::string::npos) {
         return path;
     }
     return includer.substr(0, slash + 1) + path;

@@ -7,7 +7,8 @@
 namespace scan {
 
 // Removes the path, a file or an empty folder, when SIGINT, SIGTERM, SIGHUP or SIGPIPE ends
-// the tool while it is held; the signal then ends the tool as it would have.
+// the tool while it is held (on Windows Ctrl+C, Ctrl+Break or the console's close); the
+// signal then ends the tool as it would have.
 class RemovedOnSignal {
 public:
     explicit RemovedOnSignal(const std::string& path);

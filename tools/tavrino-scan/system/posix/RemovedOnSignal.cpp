@@ -1,4 +1,4 @@
-#include "RemovedOnSignal.h"
+#include "system/RemovedOnSignal.h"
 
 #include <csignal>
 #include <cstdlib>

@@ -1,0 +1,207 @@
+#!/usr/bin/env bash
+# tavrino-scan where it meets the system it runs on: names, paths, the environment, wildcards,
+# standard input and output. One case a run, in a folder of its own.
+#   edge-cases.sh CASE host|win32 PROGRAM [EMULATOR...]
+# Under win32 the emulator is run-console-program.sh WORK_FOLDER, which runs the program under
+# Wine; Windows' paths are written with backslashes.
+set -euo pipefail
+
+case_name="$1"
+platform="$2"
+program="$3"
+shift 3
+emulator=("$@")
+root="$(cd "$(dirname "$0")/../../.." && pwd)"
+fixtures="$root/tests/fixtures"
+expected="$root/tests/tavrino-scan/runs/expected"
+work="$(mktemp -d)"
+finish() {
+    # A prefix of the case's own goes with its server.
+    if [[ -d $work/wine/prefix ]]; then
+        WINEPREFIX="$work/wine/prefix" wineserver -k 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap finish EXIT
+separator=/
+[[ $platform == win32 ]] && separator='\'
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+scan() {
+    "${emulator[@]}" "$program" "$@"
+}
+
+# Runs the program with the arguments; its status must be the first argument, its standard
+# output goes to $work/out and its standard error to $work/err.
+expect_status() { # status arguments...
+    local wanted="$1" status=0
+    shift
+    scan "$@" >"$work/out" 2>"$work/err" || status=$?
+    [[ $status == "$wanted" ]] ||
+        fail "status $status, expected $wanted, for $*; stderr: $(cat "$work/err")"
+}
+
+expect_output() { # expected-file
+    cmp -s "$work/out" "$1" || fail "output differs from $1:$(printf '\n')$(cat "$work/out")"
+}
+
+expect_errors() { # text that standard error holds
+    grep -qF -- "$1" "$work/err" || fail "stderr does not have \"$1\": $(cat "$work/err")"
+}
+
+# The path as the program's system writes it: on Windows with a drive letter and backslashes.
+system_path() { # absolute path
+    if [[ $platform == win32 ]]; then
+        printf 'Z:%s' "${1//\//\\}"
+    else
+        printf '%s' "$1"
+    fi
+}
+
+case_failed_write() {
+    expect_status 0 "$fixtures/sample-device.reg"
+    local status=0
+    scan "$fixtures/sample-device.reg" >/dev/full 2>"$work/err" || status=$?
+    [[ $status == 1 ]] || fail "status $status for output to a full disk"
+    expect_errors "tavrino-scan: cannot write standard output: No space left on device"
+}
+
+# A UTF-16 export (the program's own --export) read from a pipe as from a file.
+case_utf16_standard_input() {
+    expect_status 0 "--export=$(system_path "$work/export.reg")" "$fixtures/sample-device.reg"
+    [[ $(head -c 2 "$work/export.reg" | od -An -tx1 | tr -d ' ') == fffe ]] ||
+        fail "the export is not UTF-16LE"
+    local status=0
+    cat "$work/export.reg" | scan - >"$work/out" 2>"$work/err" || status=$?
+    [[ $status == 0 ]] || fail "status $status; $(cat "$work/err")"
+    expect_output "$expected/sample-device.txt"
+}
+
+# The copy of standard input is gone after a load, also one that fails. Wine keeps the user's
+# temporary folder in a prefix of its own, here the case's.
+case_standard_input_copy_removed() {
+    local temporary="$work/temporary"
+    if [[ $platform == win32 ]]; then
+        emulator=("${emulator[0]}" "${emulator[1]}" "$work/wine")
+        temporary="$(scan_tool winepath -u "$(scan_tool cmd /c echo %TEMP% | tr -d '\r')")"
+    else
+        mkdir "$temporary"
+        export TMPDIR="$temporary"
+    fi
+    local before
+    before="$(ls -A "$temporary")"
+    expect_status 0 - <"$fixtures/sample-device.reg"
+    expect_output "$expected/sample-device.txt"
+    expect_status 1 - <"$0"
+    expect_errors "-:1: "
+    [[ "$(ls -A "$temporary")" == "$before" ]] ||
+        fail "left in the temporary folder: $(ls -A "$temporary")"
+}
+
+scan_tool() {
+    "${emulator[@]}" "$@"
+}
+
+case_unicode_names() {
+    mkdir "$work/Exporté"
+    cp "$fixtures/sample-device.reg" "$work/Exporté/Gerät-Ünïcode.reg"
+    printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Drivers\r\n' >"$work/Exporté/Kaputt-Ünïcode.reg"
+    cd "$work"
+    expect_status 0 "Exporté${separator}Gerät-Ünïcode.reg"
+    expect_output "$expected/sample-device.txt"
+    expect_status 1 "Exporté${separator}Kaputt-Ünïcode.reg"
+    expect_errors "Exporté${separator}Kaputt-Ünïcode.reg:3: "
+}
+
+# A relative path and a relative #include: the include is taken from the including file's
+# folder, which the argument names with the system's separator.
+case_include_paths() {
+    cp -r "$fixtures/device-image" "$work/image"
+    mkdir "$work/elsewhere"
+    cd "$work/elsewhere"
+    expect_status 0 --boot --table -D BOARD_ROOT=. "..${separator}image${separator}platform.reg"
+    expect_output "$expected/device-image.txt"
+}
+
+case_drive_letter_paths() {
+    cp -r "$fixtures/device-image" "$work/image"
+    expect_status 0 --boot --table -D "BOARD_ROOT=$(system_path "$work/image")" \
+        "$(system_path "$work/image/platform.reg")"
+    expect_output "$expected/device-image.txt"
+    expect_status 0 "$(system_path "$fixtures/sample-device.reg")"
+    expect_output "$expected/sample-device.txt"
+}
+
+# Windows keeps environment names without regard to letter case.
+case_environment_names() {
+    cp -r "$fixtures/device-image" "$work/image"
+    Board_Root="$(system_path "$work/image")" expect_status 0 --boot --table \
+        "$(system_path "$work/image/platform.reg")"
+    expect_output "$expected/device-image.txt"
+}
+
+# The files of a pattern load in the order of their names, ignoring letter case: the last
+# one's name for the serial driver stays.
+case_wildcards() {
+    mkdir "$work/exports"
+    local name
+    for name in C b A; do
+        printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Drivers\\BuiltIn\\Serial]\r\n"FriendlyName"="from %s"\r\n' \
+            "$name" >"$work/exports/$name.reg"
+    done
+    cd "$work"
+    expect_status 0 --match='COM1*' "$fixtures/sample-device.reg" 'exports\*.reg'
+    [[ "$(cat "$work/out")" == "COM1:	from C" ]] || fail "the files loaded out of order: $(cat "$work/out")"
+    expect_status 1 "$fixtures/sample-device.reg" 'exports\?.none'
+    expect_errors 'tavrino-scan: exports\?.none: no file matches the pattern'
+}
+
+# --export replaces a file whole, through a file beside it that goes again, and never one of
+# the files it reads, whatever spelling names it.
+case_export_target() {
+    mkdir "$work/Exports"
+    cp "$fixtures/sample-device.reg" "$work/Exports/device.reg"
+    printf 'old' >"$work/Exports/booted.reg"
+    cd "$work"
+    expect_status 0 '--export=Exports\booted.reg' 'Exports\device.reg'
+    [[ $(head -c 2 "$work/Exports/booted.reg" | od -An -tx1 | tr -d ' ') == fffe ]] ||
+        fail "the export did not replace the file"
+    [[ $(ls "$work/Exports") == "$(printf 'booted.reg\ndevice.reg')" ]] ||
+        fail "left beside the export: $(ls "$work/Exports")"
+    expect_status 1 '--export=EXPORTS\Device.REG' 'Exports\device.reg'
+    expect_errors 'tavrino-scan: --export: cannot write EXPORTS\Device.REG: it is a file the load reads'
+    cmp -s "$work/Exports/device.reg" "$fixtures/sample-device.reg" || fail "the file read was written"
+}
+
+# In a console window non-ASCII text shows as its letters: the program writes the console's
+# wide characters, which Wine's console passes to the terminal that script(1) gives it.
+case_console_output() {
+    mkdir "$work/Exporté"
+    {
+        printf '\xff\xfe'
+        printf '%s\r\n' 'Windows Registry Editor Version 5.00' '' \
+            '[HKEY_LOCAL_MACHINE\Drivers\Active\01]' '"Name"="COM1:"' \
+            '"Key"="Drivers\\BuiltIn\\Serial"' '' '[HKEY_LOCAL_MACHINE\Drivers\BuiltIn\Serial]' \
+            '"FriendlyName"="Gerät ✓"' | iconv -f UTF-8 -t UTF-16LE
+    } >"$work/Exporté/Gerät.reg"
+    cd "$work"
+    on_console 'Exporté\Gerät.reg'
+    grep -qF "COM1:" "$work/console" && grep -qF "Gerät ✓" "$work/console" ||
+        fail "the console does not show the port as its letters: $(cat "$work/console")"
+    on_console 'Exporté\Fehlt-Ü.reg'
+    grep -qF 'Exporté\Fehlt-Ü.reg: cannot read the file' "$work/console" ||
+        fail "the console does not show the message as its letters: $(cat "$work/console")"
+}
+
+# What the terminal shows of the program's run on a console, in $work/console.
+on_console() { # arguments...
+    local command
+    command="$(printf '%q ' "${emulator[@]}" "$program" "$@")"
+    timeout 60 script -qec "$command" /dev/null </dev/null >"$work/console" || true
+}
+
+"case_${case_name//-/_}"
