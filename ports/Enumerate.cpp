@@ -75,6 +75,9 @@ void PortList::AddDriverPort(LPCWSTR subkeyName, HKEY instanceKey, PortScanObser
         RegistryKey driver;
         if (driver.Open(driverKeyPath.Get()) == ERROR_SUCCESS) {
             QueryStringValue(driver.Get(), TEXT("FriendlyName"), description);
+            if (observer) {
+                observer->DriverKeyRead(subkeyName, driverKeyPath.Get(), driver.Get());
+            }
         }
     }
     if (AddMade(PortEntry::Make(portName.Get(), description.Get())) && observer) {

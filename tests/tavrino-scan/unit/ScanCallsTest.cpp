@@ -9,6 +9,7 @@
 #include "host/Registry.h"
 #include "ports/PortList.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,13 +34,11 @@ const std::string kRegistry =
     "\"Port\"=\"COM8\"\r\n\"Channel\"=dword:00000001\r\n";
 
 // What the ports' details add, in the order read, as the call log shows them: each text is read
-// into room kept from the port before, which the first port's reads make by asking the size;
-// the driver's key is opened again, as the scan has closed it before it adds the port.
+// into room kept from the port before, which the first port's reads make by asking the size.
+// The driver's key is read while the scan has it open, before its port is added; no key of the
+// scan is opened again.
 const std::string kBluetoothPort = R"(hkey:Software\Microsoft\Bluetooth\Serial\Ports\00AA)";
 const std::vector<std::string> kDetailReads = {
-    R"(RegQueryValueExW(hkey:Drivers\Active\1, "Key", null, null, ptr, 0))",
-    R"(RegQueryValueExW(hkey:Drivers\Active\1, "Key", null, null, ptr, 30))",
-    R"(RegOpenKeyExW(HKEY_LOCAL_MACHINE, "Drivers\Serial", 0, 0x20019, ptr))",
     R"(RegQueryValueExW(hkey:Drivers\Serial, "Dll", null, null, ptr, 0))",
     R"(RegQueryValueExW(hkey:Drivers\Serial, "Dll", null, null, ptr, 22))",
     R"(RegQueryValueExW(hkey:Drivers\Serial, "Prefix", null, null, ptr, 0))",
@@ -51,12 +50,27 @@ const std::vector<std::string> kDetailReads = {
     R"(RegQueryValueExW(hkey:Drivers\Serial\Unimodem, "FriendlyName", null, null, ptr, 0))",
     R"(RegQueryValueExW(hkey:Drivers\Serial\Unimodem, "FriendlyName", null, null, ptr, 12))",
     R"(RegCloseKey(hkey:Drivers\Serial\Unimodem))",
-    R"(RegCloseKey(hkey:Drivers\Serial))",
+    R"(RegQueryValueExW(hkey:Drivers\Active\1, "Key", null, null, ptr, 0))",
+    R"(RegQueryValueExW(hkey:Drivers\Active\1, "Key", null, null, ptr, 30))",
     R"(RegQueryValueExW(hkey:Drivers\Active\2, "Key", null, null, ptr, 30))",
     R"(RegQueryValueExW(hkey:Drivers\Active\2, "Key", null, null, ptr, 32))",
-    R"(RegOpenKeyExW(HKEY_LOCAL_MACHINE, "Drivers\Nowhere", 0, 0x20019, ptr))",
     "RegQueryValueExW(" + kBluetoothPort + ", \"Channel\", null, ptr, ptr, 4)",
 };
+
+// No call on the driver's key, the tool's or the scan's, after the scan closed it.
+testing::AssertionResult DriverKeyReadWhileOpen(const std::vector<std::string>& run) {
+    const std::string close = R"(RegCloseKey(hkey:Drivers\Serial))";
+    const auto closed = std::find(run.begin(), run.end(), close);
+    if (closed == run.end()) {
+        return testing::AssertionFailure() << "the run does not close the driver's key";
+    }
+    for (auto call = closed + 1; call != run.end(); ++call) {
+        if (call->find("hkey:Drivers\\Serial") != std::string::npos) {
+            return testing::AssertionFailure() << *call << " after " << close;
+        }
+    }
+    return testing::AssertionSuccess();
+}
 
 class ScanCalls : public StandInTest {
 protected:
@@ -113,7 +127,9 @@ TEST_F(ScanCalls, EachFormatMakesTheScansCallsAndOnlyItsDetailReads) {
         {"-v"}, {"--format=json"}, {"--format=csv"}, {"--format=json", "--table"}};
     for (const std::vector<std::string>& options : detailed) {
         std::vector<std::string> added;
-        EXPECT_TRUE(AddedTo(scan, CallsOfRun(options), added)) << testing::PrintToString(options);
+        const std::vector<std::string> run = CallsOfRun(options);
+        EXPECT_TRUE(AddedTo(scan, run, added)) << testing::PrintToString(options);
+        EXPECT_TRUE(DriverKeyReadWhileOpen(run)) << testing::PrintToString(options);
         EXPECT_TRUE(SameCalls(kDetailReads, added)) << testing::PrintToString(options);
     }
 }

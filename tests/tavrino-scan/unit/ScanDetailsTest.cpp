@@ -235,22 +235,49 @@ TEST_F(ScanDetails, NothingOfAPortIsCarriedToTheNext) {
 TEST_F(ScanDetails, TheDetailsReaderKeepsNothingOfThePortBefore) {
     ASSERT_FALSE(host::LoadRegFile(Registry()));
     RegistryKey bluetooth;
+    RegistryKey instance;
     RegistryKey driver;
     ASSERT_EQ(bluetooth.Open(u"Software\\Microsoft\\Bluetooth\\Serial\\Ports\\000A3A5B6C7D"), 0);
-    ASSERT_EQ(driver.Open(u"Drivers\\Active\\10"), 0);
+    ASSERT_EQ(instance.Open(u"Drivers\\Active\\10"), 0);
+    ASSERT_EQ(driver.Open(u"Drivers\\BuiltIn\\Serial1"), 0);
     scan::PortDetailsReader reader;
     ASSERT_EQ(reader.Read(scan::PortSource::kBluetooth, u"000A3A5B6C7D", bluetooth.Get()).channel,
               1u);
+    reader.ReadDriverKey(u"10", u"Drivers\\BuiltIn\\Serial1", driver.Get());
     const scan::PortDetails& afterBluetooth =
-        reader.Read(scan::PortSource::kDriver, u"10", driver.Get());
+        reader.Read(scan::PortSource::kDriver, u"10", instance.Get());
     EXPECT_EQ(afterBluetooth.channel, std::nullopt);
     EXPECT_FALSE(afterBluetooth.address.Held());
     EXPECT_TRUE(afterBluetooth.dll.Held());
+    EXPECT_TRUE(afterBluetooth.unimodemFriendlyName.Held());
     const scan::PortDetails& afterDriver =
         reader.Read(scan::PortSource::kBluetooth, u"000A3A5B6C7D", bluetooth.Get());
     EXPECT_FALSE(afterDriver.dll.Held());
     EXPECT_FALSE(afterDriver.driverKey.Held());
     EXPECT_EQ(afterDriver.index, std::nullopt);
+}
+
+// A driver's key is of its own instance's port, and of the next Read alone: an instance whose
+// entry was not added leaves nothing to the port after it.
+TEST_F(ScanDetails, TheDetailsReaderGivesADriversKeyOnlyToItsOwnInstance) {
+    ASSERT_FALSE(host::LoadRegFile(Registry()));
+    RegistryKey instance;
+    RegistryKey driver;
+    ASSERT_EQ(instance.Open(u"Drivers\\Active\\10"), 0);
+    ASSERT_EQ(driver.Open(u"Drivers\\BuiltIn\\Serial1"), 0);
+    scan::PortDetailsReader reader;
+    reader.ReadDriverKey(u"13", u"Drivers\\BuiltIn\\Serial1", driver.Get());
+    EXPECT_FALSE(reader.Read(scan::PortSource::kDriver, u"10", instance.Get()).dll.Held());
+    reader.ReadDriverKey(u"10", u"Drivers\\BuiltIn\\Serial1", driver.Get());
+    EXPECT_TRUE(reader.Read(scan::PortSource::kDriver, u"10", instance.Get()).dll.Held());
+    EXPECT_FALSE(reader.Read(scan::PortSource::kDriver, u"10", instance.Get()).dll.Held());
+    reader.ReadDriverKey(u"10", u"Drivers\\BuiltIn\\Serial1", driver.Get());
+    reader.ForgetDriverKey();
+    const scan::PortDetails& forgotten =
+        reader.Read(scan::PortSource::kDriver, u"10", instance.Get());
+    EXPECT_FALSE(forgotten.dll.Held());
+    EXPECT_FALSE(forgotten.unimodemFriendlyName.Held());
+    EXPECT_TRUE(forgotten.driverKey.Held());
 }
 
 // A lone surrogate cannot be UTF-8: JSON keeps it as an escape.

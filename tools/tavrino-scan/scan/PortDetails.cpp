@@ -33,8 +33,27 @@ void PortDetails::Clear() {
     channel.reset();
 }
 
-const PortDetails& PortDetailsReader::Read(PortSource source, LPCWSTR name, HKEY key) {
+void PortDetailsReader::ReadDriverKey(LPCWSTR name, LPCWSTR path, HKEY key) {
     details_.Clear();
+    details_.dll.Read(key, u"Dll");
+    details_.prefix.Read(key, u"Prefix");
+    details_.index = ReadDword(key, u"Index");
+    details_.friendlyName.Read(key, u"FriendlyName");
+    RegistryKey unimodem;
+    if (OpenUnimodem(key, path, unimodem)) {
+        details_.unimodemFriendlyName.Read(unimodem.Get(), u"FriendlyName");
+    }
+    keptFor_ = name;
+    driverKeyKept_ = true;
+}
+
+const PortDetails& PortDetailsReader::Read(PortSource source, LPCWSTR name, HKEY key) {
+    const bool driverKeyOfThisPort =
+        driverKeyKept_ && source == PortSource::kDriver && keptFor_ == name;
+    driverKeyKept_ = false;
+    if (!driverKeyOfThisPort) {
+        details_.Clear();
+    }
     details_.source = source;
     details_.key = kMachine;
     if (source == PortSource::kDriver) {
@@ -45,25 +64,10 @@ const PortDetails& PortDetailsReader::Read(PortSource source, LPCWSTR name, HKEY
     return details_;
 }
 
-// The driver's key as the scan opened it, from the same Key: the scan has closed it again.
 void PortDetailsReader::ReadDriver(LPCWSTR name, HKEY key) {
     details_.key += kActiveDriverPathPrefix;
     details_.key += name;
     details_.driverKey.Read(key, u"Key");
-    RegistryKey driver;
-    if (!details_.driverKey.Held() ||
-        driver.Open(details_.driverKey.Terminated()) != ERROR_SUCCESS) {
-        return;
-    }
-    const HKEY driverKey = driver.Get();
-    details_.dll.Read(driverKey, u"Dll");
-    details_.prefix.Read(driverKey, u"Prefix");
-    details_.index = ReadDword(driverKey, u"Index");
-    details_.friendlyName.Read(driverKey, u"FriendlyName");
-    RegistryKey unimodem;
-    if (OpenUnimodem(driverKey, details_.driverKey.View(), unimodem)) {
-        details_.unimodemFriendlyName.Read(unimodem.Get(), u"FriendlyName");
-    }
 }
 
 void PortDetailsReader::ReadBluetooth(LPCWSTR name, HKEY key) {

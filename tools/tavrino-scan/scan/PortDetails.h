@@ -1,5 +1,5 @@
 // What the registry says about a port the scan found, beyond the two columns: the keys it came
-// from and what they hold, read from the keys the scan has open as it adds the port.
+// from and what they hold, read from the keys the scan has open, when it has them open.
 #pragma once
 
 #include "registry/RegistryReads.h"
@@ -36,7 +36,12 @@ struct PortDetails {
 // many ports do not allocate for each.
 class PortDetailsReader {
 public:
-    // The port from the section's subkey name, open as key. Valid until the next Read.
+    // The driver's key of the instance name, opened at path, open as key: kept for the Read of
+    // the same instance that comes next.
+    void ReadDriverKey(LPCWSTR name, LPCWSTR path, HKEY key);
+    // Drops what ReadDriverKey kept, for an instance whose entry was not added.
+    void ForgetDriverKey() { driverKeyKept_ = false; }
+    // The port from the section's subkey name, open as key. Valid until the next call.
     const PortDetails& Read(PortSource source, LPCWSTR name, HKEY key);
 
 private:
@@ -44,6 +49,8 @@ private:
     void ReadBluetooth(LPCWSTR name, HKEY key);
 
     PortDetails details_;
+    bool driverKeyKept_ = false;
+    std::u16string keptFor_; // the instance whose driver's key details_ holds
 };
 
 } // namespace scan

@@ -13,6 +13,12 @@ public:
     ObservedScan(const PortList& list, bool withDetails, FoundPorts& found, std::ostream& notes)
         : list_(list), withDetails_(withDetails), found_(found), notes_(notes) {}
 
+    void DriverKeyRead(LPCWSTR subkeyName, LPCWSTR path, HKEY driverKey) override {
+        if (withDetails_) {
+            reader_.ReadDriverKey(subkeyName, path, driverKey);
+        }
+    }
+
     void EntryAdded(UINT index, Section section, LPCWSTR subkeyName, HKEY key) override {
         const PortSource source =
             section == kActiveDrivers ? PortSource::kDriver : PortSource::kBluetooth;
@@ -24,6 +30,7 @@ public:
     void WalkEnded(Section section, HKEY sectionKey, DWORD index, LONG result) override {
         const bool drivers = section == kActiveDrivers;
         if (drivers) {
+            reader_.ForgetDriverKey();
             findings_.driverInstances = index > 0 || result != ERROR_NO_MORE_ITEMS;
         }
         NoteSubkeysTheScanDrops(drivers ? kActiveDriversPath : kBluetoothPortsPath, sectionKey,
