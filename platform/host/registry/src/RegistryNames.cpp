@@ -8,7 +8,19 @@ namespace host::registry {
 
 int CompareNames(std::u16string_view left, std::u16string_view right) {
     const std::size_t common = left.size() < right.size() ? left.size() : right.size();
-    for (std::size_t i = 0; i < common; ++i) {
+    // Names set side by side mostly share a start, as a series of keys does: it is passed four
+    // units at a time.
+    std::size_t i = 0;
+    for (; i + 4 <= common; i += 4) {
+        std::uint64_t a;
+        std::uint64_t b;
+        std::memcpy(&a, left.data() + i, sizeof a);
+        std::memcpy(&b, right.data() + i, sizeof b);
+        if (a != b) {
+            break;
+        }
+    }
+    for (; i < common; ++i) {
         if (left[i] == right[i]) {
             continue;
         }
@@ -19,13 +31,6 @@ int CompareNames(std::u16string_view left, std::u16string_view right) {
         }
     }
     return left.size() == right.size() ? 0 : (left.size() < right.size() ? -1 : 1);
-}
-
-// Most names are asked for as they were made: alike unit for unit, they need no folding.
-bool SameName(std::u16string_view left, std::u16string_view right) {
-    return left.size() == right.size() &&
-           (std::memcmp(left.data(), right.data(), left.size() * sizeof(char16_t)) == 0 ||
-            CompareNames(left, right) == 0);
 }
 
 // FNV-1a over the folded units.

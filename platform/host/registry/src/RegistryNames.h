@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace host::registry {
@@ -15,7 +16,12 @@ inline char16_t FoldName(char16_t c) {
 
 // Below, equal to or above zero as left sorts before, with or after right.
 int CompareNames(std::u16string_view left, std::u16string_view right);
-bool SameName(std::u16string_view left, std::u16string_view right);
+// Most names are asked for as they were made: alike unit for unit, they need no folding.
+inline bool SameName(std::u16string_view left, std::u16string_view right) {
+    return left.size() == right.size() &&
+           (std::memcmp(left.data(), right.data(), left.size() * sizeof(char16_t)) == 0 ||
+            CompareNames(left, right) == 0);
+}
 // Alike for names that are the same.
 std::uint32_t HashName(std::u16string_view name);
 

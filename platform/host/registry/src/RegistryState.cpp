@@ -3,12 +3,6 @@
 #include <string>
 
 namespace host::registry {
-namespace {
-
-const ULONG_PTR kFirstRoot = 0x80000000;
-const ULONG_PTR kRootCount = 4;
-
-} // namespace
 
 State::State() {
     for (std::unique_ptr<Key>& root : roots) {
@@ -16,23 +10,9 @@ State::State() {
     }
 }
 
-// Never destroyed: the registry goes with the process, and taking a large one apart key by key
-// at exit only costs a tool's user time.
-State& TheState() {
-    static State* const state = new State;
-    return *state;
-}
-
 Key* RootKey(HKEY key) {
-    const ULONG_PTR value = reinterpret_cast<ULONG_PTR>(key);
-    return value >= kFirstRoot && value < kFirstRoot + kRootCount
-               ? TheState().roots[value - kFirstRoot].get()
-               : nullptr;
-}
-
-Key* ResolveKey(HKEY key) {
-    Key* root = RootKey(key);
-    return root ? root : TheState().handles.Find(key);
+    const ULONG_PTR root = reinterpret_cast<ULONG_PTR>(key) - kFirstRoot;
+    return root < kRootCount ? TheState().roots[root].get() : nullptr;
 }
 
 bool RootsHoldNothing() {

@@ -192,17 +192,43 @@ void Discard(std::unique_ptr<Key> key) {
     }
 }
 
-Key* FindKey(Key& from, std::u16string_view path) {
-    PathNames names(path);
-    if (!names.Valid()) {
-        return nullptr;
+namespace {
+
+// An invalid path finds nothing, as a missing key does, so each name is checked only when it is
+// reached, in the one pass that splits the path. A `\` before the end names nothing, as one at
+// the start does.
+template <class AtEnd> Key* FindKeyAlong(Key& from, const char16_t* unit, AtEnd atEnd) {
+    if (!atEnd(unit) && *unit == u'\\') {
+        ++unit;
     }
     Key* key = &from;
-    std::u16string_view name;
-    while (key && names.Next(name)) {
-        key = key->Subkey(name);
+    if (atEnd(unit)) {
+        return key;
     }
-    return key;
+    for (;;) {
+        const char16_t* const begin = unit;
+        while (!atEnd(unit) && *unit != u'\\') {
+            ++unit;
+        }
+        if (unit == begin) {
+            return nullptr;
+        }
+        key = key->Subkey(std::u16string_view(begin, static_cast<std::size_t>(unit - begin)));
+        if (!key || atEnd(unit) || atEnd(++unit)) {
+            return key;
+        }
+    }
+}
+
+} // namespace
+
+Key* FindKey(Key& from, std::u16string_view path) {
+    const char16_t* const end = path.data() + path.size();
+    return FindKeyAlong(from, path.data(), [end](const char16_t* unit) { return unit == end; });
+}
+
+Key* FindKey(Key& from, const char16_t* path) {
+    return FindKeyAlong(from, path, [](const char16_t* unit) { return *unit == 0; });
 }
 
 Key* MakeKey(Key& root, std::u16string_view path) {

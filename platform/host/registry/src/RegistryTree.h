@@ -107,6 +107,8 @@ void Discard(std::unique_ptr<Key> key);
 
 // Null when the path is invalid or a key on it is missing.
 Key* FindKey(Key& from, std::u16string_view path);
+// The same for a path ended by a null, read once.
+Key* FindKey(Key& from, const char16_t* path);
 // The key at the path below a root, made with its missing parents; null when the path is
 // invalid or deeper than kMostKeyDepth.
 Key* MakeKey(Key& root, std::u16string_view path);

@@ -18,8 +18,13 @@ public:
     std::u16string_view Name() const { return std::u16string_view(Units(), block_->nameUnits); }
     // Whether this can be the value of that name, told by its length and its first unit.
     bool MayBeNamed(std::u16string_view name) const {
-        return name.size() == block_->nameUnits &&
-               (name.empty() || FoldName(name[0]) == FoldName(Units()[0]));
+        if (name.size() != block_->nameUnits || name.empty()) {
+            return name.size() == block_->nameUnits;
+        }
+        // A unit and its folded one differ in one bit, so most other first units fold no more.
+        const char16_t asked = name[0];
+        const char16_t own = Units()[0];
+        return asked == own || ((asked ^ own) == 0x20 && FoldName(asked) == FoldName(own));
     }
     DWORD Type() const { return block_->type; }
     const BYTE* Data() const { return reinterpret_cast<const BYTE*>(Units() + block_->nameUnits); }
