@@ -14,7 +14,7 @@ test_packages=("${host_packages[@]}" libgtest-dev libgmock-dev python3 man-db gr
     g++-multilib libgtest-dev:i386 libgmock-dev:i386
     g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-i686-dev llvm wine wine32:i386 xvfb xauth
     clang libclang-rt-14-dev xdotool x11-utils python3-xlib fonts-wine xserver-xephyr
-    googletest groff-base lintian)
+    googletest lintian)
 run_packages=("${host_packages[@]}" python3 g++-mingw-w64-i686 binutils-mingw-w64-i686
     mingw-w64-i686-dev wine wine32:i386 fonts-wine xvfb xserver-xephyr xauth python3-xlib)
 # The checks of the scripts and the README.
