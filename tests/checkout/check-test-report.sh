@@ -6,11 +6,11 @@
 set -euo pipefail
 
 source_dir="$1"
-source "$source_dir/tools/test-steps.sh"
+source "$source_dir/scripts/test-steps.sh"
 jobs=2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-report() { python3 "$source_dir/tools/test-report.py" "$@"; }
+report() { python3 "$source_dir/scripts/test-report.py" "$@"; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake -S "$source_dir/tests/checkout/report-fixture" -B "$work/tree" >/dev/null

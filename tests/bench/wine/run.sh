@@ -10,7 +10,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../../.." && pwd)
-source "$root/tools/build-trees.sh"
+source "$root/scripts/build-trees.sh"
 # Wine's start-up varies by some tens of milliseconds: the median needs many starts.
 runs=40
 case "${1:-}" in
@@ -20,7 +20,7 @@ esac
 [[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "tests/bench/wine/run.sh: --runs needs a number" >&2; exit 2; }
 [[ $# -gt 0 ]] || set -- "$root/tests/fixtures/sample-device.reg"
 
-"$root/tools/install-deps.sh" run >&2
+"$root/scripts/install-deps.sh" run >&2
 tree="$build/win32"
 configure_tree win32 >&2
 build_tree win32 --target tavrino tavrino-driver tavrino-minimal-dialog tavrino-start-timer >&2

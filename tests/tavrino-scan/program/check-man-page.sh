@@ -8,7 +8,7 @@ set -euo pipefail
 program=$1
 page=$2
 if ! command -v man >/dev/null; then
-    echo "man is not installed (tools/install-deps.sh test)" >&2
+    echo "man is not installed (scripts/install-deps.sh test)" >&2
     exit 77
 fi
 work=$(mktemp -d)

@@ -46,7 +46,7 @@ TEST(OptionTable, HelpShowsEverySpellingWithinEightyColumns) {
 }
 
 TEST(OptionTable, TheManualHasEveryOption) {
-    std::ifstream file(TAVRINO_SOURCE_DIR "/tools/tavrino-scan/tavrino-scan.1.in");
+    std::ifstream file(TAVRINO_SOURCE_DIR "/tavrino-scan/tavrino-scan.1.in");
     ASSERT_TRUE(file) << "no manual";
     std::ostringstream page;
     page << file.rdbuf();

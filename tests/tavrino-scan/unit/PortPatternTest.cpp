@@ -1,7 +1,7 @@
 // --match's patterns, as a shell matches file names, with letter case ignored.
 #include "selection/PortPattern.h"
 
-#include "host/Utf.h"
+#include "engine/Utf.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ struct PatternCase {
 
 // gtest would print the bytes of the case, padding and all.
 void PrintTo(const PatternCase& c, std::ostream* out) {
-    *out << host::ToUtf8(c.pattern) << " on " << host::ToUtf8(c.name);
+    *out << engine::ToUtf8(c.pattern) << " on " << engine::ToUtf8(c.name);
 }
 
 class PortPattern : public testing::TestWithParam<PatternCase> {};
@@ -71,7 +71,7 @@ class PatternFault : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(PatternFault, OnlyAnOpenSetOrATrailingBackslashIsMalformed) {
     EXPECT_EQ(scan::PatternFault(GetParam().pattern), GetParam().fault)
-        << host::ToUtf8(GetParam().pattern);
+        << engine::ToUtf8(GetParam().pattern);
 }
 
 const char kOpenSet[] = "has a '[' without the ']' that ends its set";

@@ -5,8 +5,8 @@
 #include "support/TempFolder.h"
 
 #include "ScanRun.h"
-#include "host/RegFile.h"
-#include "host/Registry.h"
+#include "engine/RegFile.h"
+#include "engine/Registry.h"
 #include "ports/PortList.h"
 
 #include <algorithm>
@@ -84,8 +84,8 @@ protected:
     }
     // The calls of the scan alone, on the same registry.
     std::vector<std::string> CallsOfScan() {
-        host::ClearRegistry();
-        EXPECT_FALSE(host::LoadRegFile(file_));
+        engine::ClearRegistry();
+        EXPECT_FALSE(engine::LoadRegFile(file_));
         const std::size_t mark = fake::Calls().size();
         PortList list;
         list.Enumerate();

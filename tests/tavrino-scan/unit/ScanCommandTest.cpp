@@ -5,7 +5,7 @@
 #include "ScanCommand.h"
 #include "ScanRun.h"
 #include "fake/Registry.h"
-#include "host/RegFile.h"
+#include "engine/RegFile.h"
 
 #include <sstream>
 #include <string>
@@ -116,7 +116,7 @@ TEST_F(ScanCommandTest, FileThatCannotBeLoadedEndsWithTheReadersMessageAndNoOutp
     const std::string bad = File("bad.reg", "[HKEY_LOCAL_MACHINE\\Drivers\r\n\"Name\"=\"x\"\r\n");
     const std::string missing = folder_.Path("absent.reg");
     for (const std::string& failing : {bad, missing}) {
-        const std::optional<host::RegFileError> error = host::LoadRegFile(failing);
+        const std::optional<engine::RegFileError> error = engine::LoadRegFile(failing);
         ASSERT_TRUE(error) << failing;
         const ScanRun run = Scan({good, failing});
         EXPECT_EQ(run.status, 1);

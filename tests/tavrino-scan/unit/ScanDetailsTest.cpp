@@ -4,7 +4,7 @@
 #include "support/TempFolder.h"
 
 #include "ScanRun.h"
-#include "host/RegFile.h"
+#include "engine/RegFile.h"
 #include "ports/RegistryKey.h"
 #include "scan/PortDetails.h"
 
@@ -233,7 +233,7 @@ TEST_F(ScanDetails, NothingOfAPortIsCarriedToTheNext) {
 
 // The reader's storage goes from port to port, in whichever order the sources come.
 TEST_F(ScanDetails, TheDetailsReaderKeepsNothingOfThePortBefore) {
-    ASSERT_FALSE(host::LoadRegFile(Registry()));
+    ASSERT_FALSE(engine::LoadRegFile(Registry()));
     RegistryKey bluetooth;
     RegistryKey instance;
     RegistryKey driver;
@@ -260,7 +260,7 @@ TEST_F(ScanDetails, TheDetailsReaderKeepsNothingOfThePortBefore) {
 // A driver's key is of its own instance's port, and of the next Read alone: an instance whose
 // entry was not added leaves nothing to the port after it.
 TEST_F(ScanDetails, TheDetailsReaderGivesADriversKeyOnlyToItsOwnInstance) {
-    ASSERT_FALSE(host::LoadRegFile(Registry()));
+    ASSERT_FALSE(engine::LoadRegFile(Registry()));
     RegistryKey instance;
     RegistryKey driver;
     ASSERT_EQ(instance.Open(u"Drivers\\Active\\10"), 0);

@@ -5,7 +5,7 @@
 
 #include "FileBytes.h"
 #include "ScanRun.h"
-#include "host/RegFile.h"
+#include "engine/RegFile.h"
 
 #include <cstring>
 #include <filesystem>
@@ -111,7 +111,7 @@ TEST_F(ExportSafety, PastTheFileSizeLimitTheFileNamedStaysAsItWas) {
 // name of them that fills a line cannot be written in one, and the run says so.
 TEST_F(ExportSafety, ANameTooLongForAnExportLineFailsTheRun) {
     std::string name;
-    while (name.size() + 2 < host::kMostLineUnits - std::strlen("\"\"=\"x\"")) {
+    while (name.size() + 2 < engine::kMostLineUnits - std::strlen("\"\"=\"x\"")) {
         name += "\\a";
     }
     const std::string given = folder_.Write("long.reg", kDevice + "\"" + name + "\"=\"x\"\r\n");

@@ -5,8 +5,8 @@
 
 #include "FileBytes.h"
 #include "ScanRun.h"
-#include "host/RegFile.h"
-#include "host/RegistryWalk.h"
+#include "engine/RegFile.h"
+#include "engine/RegistryWalk.h"
 
 #include <cstdio>
 #include <cstring>
@@ -23,12 +23,12 @@ const std::string kAllTypes = kFixtures + "/all-value-types.reg";
 const std::string kDeviceRegistry = TAVRINO_SOURCE_DIR "/tests/fixtures/device-registry.reg";
 
 // Every key and value as text: path, then name, type and bytes in hex, one per line.
-class RegistryDump : public host::RegistryVisitor {
+class RegistryDump : public engine::RegistryVisitor {
 public:
     void Key(std::u16string_view path, std::size_t, std::size_t) override {
         text_ += '[' + Narrow(path) + "]\n";
     }
-    void Value(const host::WalkedValue& value) override {
+    void Value(const engine::WalkedValue& value) override {
         text_ += Narrow(value.name) + '=' + std::to_string(value.type) + ':';
         for (DWORD i = 0; i < value.size; ++i) {
             char byte[4];
@@ -55,7 +55,7 @@ private:
 
 std::string DumpRegistry() {
     RegistryDump dump;
-    host::WalkRegistry(dump);
+    engine::WalkRegistry(dump);
     return dump.text();
 }
 
@@ -151,7 +151,7 @@ TEST_F(ScanExport, DeepKeysAndLongValuesReadBack) {
 // eight digits would make longer, a registry of no key but a root, or of nothing at all.
 TEST_F(ScanExport, EveryRegistryTheToolLoadsReadsBack) {
     const std::string key = "[HKEY_LOCAL_MACHINE\\K]\r\n";
-    const std::string filling(host::kMostLineUnits - std::strlen("\"\"=dword:1"), 'd');
+    const std::string filling(engine::kMostLineUnits - std::strlen("\"\"=dword:1"), 'd');
     const std::vector<std::pair<std::string, std::string>> files = {
         {"long-name.reg", "REGEDIT4\r\n" + key + "\"" + std::string(2200000, 'n') + "\"=\"x\"\r\n"},
         {"dword-line.reg",

@@ -1,6 +1,6 @@
 // The order of the main window's table, as tavrino-scan --table gives it.
 #include "selection/TableOrder.h"
-#include "host/Utf.h"
+#include "engine/Utf.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +20,9 @@ TEST(TableOrderTest, PunctuationBeforeDigitsBeforeLettersAndCaseIgnored) {
         {u"COM1:", u"COM'1:"}};
     for (const auto& [lower, higher] : ascending) {
         EXPECT_TRUE(scan::ComesBeforeInTable(lower.c_str(), higher.c_str()))
-            << host::ToUtf8(lower) << " < " << host::ToUtf8(higher);
+            << engine::ToUtf8(lower) << " < " << engine::ToUtf8(higher);
         EXPECT_FALSE(scan::ComesBeforeInTable(higher.c_str(), lower.c_str()))
-            << host::ToUtf8(higher) << " < " << host::ToUtf8(lower);
+            << engine::ToUtf8(higher) << " < " << engine::ToUtf8(lower);
     }
     EXPECT_FALSE(scan::ComesBeforeInTable(u"COM1:", u"com1:"));
     EXPECT_FALSE(scan::ComesBeforeInTable(u"com1:", u"COM1:"));

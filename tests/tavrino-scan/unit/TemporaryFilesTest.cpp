@@ -5,7 +5,7 @@
 #include "support/RegistryReading.h"
 
 #include "system/RemovedOnSignal.h"
-#include "host/Registry.h"
+#include "engine/Registry.h"
 #include "loading/StandardInput.h"
 
 #include <gtest/gtest.h>
@@ -35,15 +35,15 @@ TEST_F(TemporaryFiles, TheCopyOfStandardInputGoesAfterTheLoad) {
     ::close(ends[1]);
     ::dup2(ends[0], STDIN_FILENO);
     ::close(ends[0]);
-    host::ClearRegistry();
-    const std::optional<host::RegFileError> error = scan::LoadStandardInput(host::RegFileOptions());
+    engine::ClearRegistry();
+    const std::optional<engine::RegFileError> error = scan::LoadStandardInput(engine::RegFileOptions());
     ::dup2(input, STDIN_FILENO);
     ::close(input);
     given ? ::setenv("TMPDIR", before.c_str(), 1) : ::unsetenv("TMPDIR");
     EXPECT_FALSE(error) << error->ToString();
     EXPECT_EQ(u"x", ReadString(HKEY_LOCAL_MACHINE, u"K", u"V"));
     EXPECT_TRUE(std::filesystem::is_empty(folder_.Path()));
-    host::ClearRegistry();
+    engine::ClearRegistry();
 }
 
 TEST_F(TemporaryFiles, WhatIsHeldGoesWhenASignalEndsTheToolAndWhatWasLetGoStays) {
@@ -79,7 +79,7 @@ TEST_F(TemporaryFiles, SigtermWhileStandardInputIsCopiedLeavesNoFolder) {
                 ::kill(::getppid(), SIGTERM);
                 std::_Exit(0);
             }
-            scan::LoadStandardInput(host::RegFileOptions());
+            scan::LoadStandardInput(engine::RegFileOptions());
             std::_Exit(2);
         },
         testing::KilledBySignal(SIGTERM), "");
