@@ -123,7 +123,7 @@ show_for_use() { # size about(yes|no)
 # The driver stores its screenshots without compression; what the user keeps is compressed.
 screenshot() { # file.png
     driver screenshot "$(winpath "$1")"
-    python3 "$root/tests/e2e/harness/png-compress.py" "$1"
+    python3 "$root/scripts/wine/png-compress.py" "$1"
 }
 
 # On a virtual screen: the table printed, screenshots, and Done.

@@ -23,8 +23,8 @@ dpi="$run_dpi"
 about="$run_about"
 
 user_display="${DISPLAY:-}"
-source "$root/tests/e2e/harness/environment.sh" "$environment"
-source "$root/tests/e2e/harness/wine-session.sh"
+source "$root/scripts/wine/environment.sh" "$environment"
+source "$root/scripts/wine/wine-session.sh"
 source "$root/scripts/run-steps.sh"
 
 mkdir -p "$output"
@@ -37,7 +37,7 @@ trap finish EXIT
 
 export_registry "$scan_tool" "$run/registry.reg" "${scan_arguments[@]}"
 [[ -z $run_export ]] || keep_export "$run/registry.reg" "$run_export"
-bash "$root/tests/e2e/harness/make-prefix.sh" "$environment" >/dev/null
+bash "$root/scripts/wine/make-prefix.sh" "$environment" >/dev/null
 screen_size="$((240 * dpi / 96))x$((320 * dpi / 96))"
 open_screen "$run" "$screen_size" "$user_display"
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null

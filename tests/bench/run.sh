@@ -25,7 +25,7 @@ build_tree win32 --target tavrino-scan tavrino-empty-console >&2
 win32=$build/win32
 
 # Wine's own prefix for the comparison, never the user's; its server ends with this script.
-source "$root/tests/e2e/harness/wine-settings.sh"
+source "$root/scripts/wine/wine-settings.sh"
 export WINEPREFIX=$tree/wine-prefix
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "Making the Wine prefix $WINEPREFIX" >&2

@@ -26,12 +26,12 @@ configure_tree win32 >&2
 build_tree win32 --target tavrino tavrino-driver tavrino-minimal-dialog tavrino-start-timer >&2
 
 environment="$tree/tests/e2e/e2e-environment.sh"
-source "$root/tests/e2e/harness/environment.sh" "$environment"
-bash "$root/tests/e2e/harness/make-prefix.sh" "$environment" >&2
+source "$root/scripts/wine/environment.sh" "$environment"
+bash "$root/scripts/wine/make-prefix.sh" "$environment" >&2
 minimal="$tree/tests/bench/wine/tavrino-minimal-dialog.exe"
 timer="$tree/tests/bench/wine/tavrino-start-timer.exe"
 
-source "$root/tests/e2e/harness/wine-session.sh"
+source "$root/scripts/wine/wine-session.sh"
 mkdir -p "$build"
 work=$(mktemp -d "$build/bench-wine.XXXXXX")
 finish() {

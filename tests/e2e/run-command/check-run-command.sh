@@ -12,8 +12,9 @@ set -euo pipefail
 environment="$1"
 scan_tool="${2:-}"
 source="$(cd "$(dirname "$0")/../../.." && pwd)"
-harness="$source/tests/e2e/harness"
-source "$harness/environment.sh" "$environment"
+wine_session="$source/scripts/wine"
+source "$wine_session/environment.sh" "$environment"
+source "$source/tests/e2e/harness/case-lib.sh"
 source "$(dirname "$0")/run-command-lib.sh"
 require_tool xdotool xdotool
 require_tool Xvfb xvfb
@@ -27,7 +28,7 @@ fi
 mkdir -p "$TAVRINO_E2E_WORK"
 work="$(mktemp -d "$TAVRINO_E2E_WORK/run-command.XXXXXX")"
 trap 'stop_host_display; rm -rf "$work"' EXIT
-bash "$harness/make-prefix.sh" "$environment" >/dev/null
+bash "$wine_session/make-prefix.sh" "$environment" >/dev/null
 
 image="$source/tests/fixtures/device-image"
 image_arguments=(--boot --define "BOARD_ROOT=$image" "$image/platform.reg")

@@ -1,5 +1,6 @@
 # shellcheck shell=bash
-# Sourced by the harness scripts: the build's paths and the Wine settings every run shares.
+# Sourced by every script of a Wine session (the run command, the end-to-end cases, the
+# benchmarks): the build's paths and the Wine settings every run shares.
 # $1 is the environment file the build wrote (paths of the programs under test and tools).
 
 set -euo pipefail
@@ -14,5 +15,4 @@ source "$(dirname "${BASH_SOURCE[0]}")/wine-settings.sh"
 # shellcheck disable=SC2034 # the scripts that source this file use it
 PRISTINE_PREFIX="$TAVRINO_E2E_WORK/pristine-prefix"
 
-# The steps the cases are written in, require_tool among them.
-source "$(dirname "${BASH_SOURCE[0]}")/case-lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/wine-lib.sh"
