@@ -17,8 +17,8 @@ test_packages=("${host_packages[@]}" libgtest-dev libgmock-dev python3 man-db gr
     googletest lintian)
 run_packages=("${host_packages[@]}" python3 g++-mingw-w64-i686 binutils-mingw-w64-i686
     mingw-w64-i686-dev wine wine32:i386 fonts-wine xvfb xserver-xephyr xauth python3-xlib)
-# The checks of the scripts and the README.
-test_packages+=(shellcheck jq)
+# The checks of the scripts, the README and the C++ formatting.
+test_packages+=(shellcheck jq clang-format)
 bench_packages=("${host_packages[@]}" libbenchmark-dev wine wine32:i386)
 valgrind_packages=("${test_packages[@]}" valgrind)
 

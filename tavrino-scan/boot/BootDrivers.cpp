@@ -86,8 +86,8 @@ Naming NameDriver(const BuiltInDriver& driver, const std::string& keyPath, Devic
     }
     const std::optional<DWORD> index = driver.index ? driver.index : names.FreeIndex(driver.prefix);
     if (!index) {
-        notes << unnamed << engine::ToUtf8(driver.prefix) << "0: to " << engine::ToUtf8(driver.prefix)
-              << "9: are all taken\n";
+        notes << unnamed << engine::ToUtf8(driver.prefix) << "0: to "
+              << engine::ToUtf8(driver.prefix) << "9: are all taken\n";
         return Naming::kUnnamed;
     }
     names.Take(driver.prefix, *index);

@@ -2,8 +2,8 @@
 // is whole, so that a full disk, the size limit or a signal leaves that file as it was.
 #pragma once
 
-#include "system/RemovedOnSignal.h"
 #include "loading/RegistryFiles.h"
+#include "system/RemovedOnSignal.h"
 
 #include <csignal>
 #include <cstdio>

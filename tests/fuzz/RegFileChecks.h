@@ -4,8 +4,8 @@
 #include "FuzzCheck.h"
 #include "RegistrySnapshot.h"
 
-#include "fake/Registry.h"
 #include "engine/RegFile.h"
+#include "fake/Registry.h"
 
 #include <algorithm>
 #include <string>

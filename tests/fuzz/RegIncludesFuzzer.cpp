@@ -8,9 +8,9 @@
 #include "RegFileChecks.h"
 #include "RegistrySnapshot.h"
 
+#include "engine/RegFile.h"
 #include "fake/CallLog.h"
 #include "fake/Registry.h"
-#include "engine/RegFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,9 +4,9 @@
 #include "RegFileChecks.h"
 #include "RegistrySnapshot.h"
 
+#include "engine/RegFile.h"
 #include "fake/CallLog.h"
 #include "fake/Registry.h"
-#include "engine/RegFile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.warn = [](const std::string& warning) {
         FUZZ_CHECK(warning.rfind("fuzz.reg:", 0) == 0, "a warning names another file");
     };
-    const std::optional<engine::RegFileError> error = engine::LoadRegText(bytes, "fuzz.reg", options);
+    const std::optional<engine::RegFileError> error =
+        engine::LoadRegText(bytes, "fuzz.reg", options);
     const RegistrySnapshot after = TakeSnapshot(longestName, kWatchedValues);
     if (error) {
         CheckError(*error, bytes);

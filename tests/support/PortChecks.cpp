@@ -1,8 +1,8 @@
 #include "PortChecks.h"
 
+#include "engine/Utf.h"
 #include "fake/CallLog.h"
 #include "fake/Registry.h"
-#include "engine/Utf.h"
 
 #include <algorithm>
 

@@ -107,8 +107,9 @@ std::string SyncToDisk(std::FILE* file) {
 }
 
 std::string PutInPlace(const std::string& from, const std::string& to) {
-    const bool moved = MoveFileExW(engine::WideFromUtf8(from).c_str(), engine::WideFromUtf8(to).c_str(),
-                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    const bool moved =
+        MoveFileExW(engine::WideFromUtf8(from).c_str(), engine::WideFromUtf8(to).c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     return moved ? "" : SystemErrorText(GetLastError());
 }
 

@@ -4,8 +4,8 @@
 
 #include "ScanCommand.h"
 #include "ScanRun.h"
-#include "fake/Registry.h"
 #include "engine/RegFile.h"
+#include "fake/Registry.h"
 
 #include <sstream>
 #include <string>

@@ -4,9 +4,9 @@
 
 #include "support/RegistryReading.h"
 
-#include "system/RemovedOnSignal.h"
 #include "engine/Registry.h"
 #include "loading/StandardInput.h"
+#include "system/RemovedOnSignal.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,8 @@ TEST_F(TemporaryFiles, TheCopyOfStandardInputGoesAfterTheLoad) {
     ::dup2(ends[0], STDIN_FILENO);
     ::close(ends[0]);
     engine::ClearRegistry();
-    const std::optional<engine::RegFileError> error = scan::LoadStandardInput(engine::RegFileOptions());
+    const std::optional<engine::RegFileError> error =
+        scan::LoadStandardInput(engine::RegFileOptions());
     ::dup2(input, STDIN_FILENO);
     ::close(input);
     given ? ::setenv("TMPDIR", before.c_str(), 1) : ::unsetenv("TMPDIR");

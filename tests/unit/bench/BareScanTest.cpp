@@ -3,8 +3,8 @@
 #include "SyntheticExport.h"
 #include "support/CallSequence.h"
 
-#include "fake/Registry.h"
 #include "engine/RegFile.h"
+#include "fake/Registry.h"
 #include "ports/PortList.h"
 
 #include <algorithm>

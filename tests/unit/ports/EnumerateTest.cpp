@@ -4,9 +4,9 @@
 #include "support/RegText.h"
 #include "support/SmallDevice.h"
 
+#include "engine/RegFile.h"
 #include "fake/LocalHeap.h"
 #include "fake/Registry.h"
-#include "engine/RegFile.h"
 #include "ports/PortList.h"
 
 #include <optional>

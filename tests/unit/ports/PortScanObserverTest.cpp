@@ -5,9 +5,9 @@
 #include "support/PortChecks.h"
 #include "support/SmallDevice.h"
 
+#include "engine/Utf.h"
 #include "fake/LocalHeap.h"
 #include "fake/Registry.h"
-#include "engine/Utf.h"
 #include "ports/PortList.h"
 #include "ports/PortScanObserver.h"
 

@@ -1,8 +1,8 @@
 // IF ... ELSE ... ENDIF in the device tools' files, decided by the names defined for a load.
 #include "support/RegistryReading.h"
 
-#include "fake/Registry.h"
 #include "engine/RegFile.h"
+#include "fake/Registry.h"
 #include "support/CallSequence.h"
 
 #include <windows.h>

@@ -4,8 +4,8 @@
 #include "Utf16Text.h"
 #include "support/RegistryReading.h"
 
-#include "fake/Registry.h"
 #include "engine/RegFile.h"
+#include "fake/Registry.h"
 #include "support/CallSequence.h"
 
 #include <windows.h>

@@ -2,9 +2,9 @@
 #include "Utf16Text.h"
 #include "support/RegistryReading.h"
 
-#include "fake/Registry.h"
 #include "engine/RegFile.h"
 #include "engine/Utf.h"
+#include "fake/Registry.h"
 #include "support/CallSequence.h"
 #include "support/TempFolder.h"
 #include "support/TestSystem.h"
@@ -215,7 +215,8 @@ protected:
 // The limit counts the units the line holds, whatever encodes them and whatever ends it.
 TEST_P(RegFileLineLimit, LineOfExactlyTheLimitLoadsOneMoreIsRefused) {
     const std::size_t limit = 4 * 1024 * 1024;
-    const std::optional<engine::RegFileError> loaded = engine::LoadRegText(WithLineOf(limit), "a.reg");
+    const std::optional<engine::RegFileError> loaded =
+        engine::LoadRegText(WithLineOf(limit), "a.reg");
     EXPECT_FALSE(loaded) << loaded->ToString();
     EXPECT_NE(nullptr, OpenOrNull(HKEY_LOCAL_MACHINE, u"New"));
     const std::optional<engine::RegFileError> refused =

@@ -1,9 +1,9 @@
 #include "Utf16Text.h"
 #include "support/RegistryReading.h"
 
-#include "fake/Registry.h"
 #include "engine/RegFile.h"
 #include "engine/Utf.h"
+#include "fake/Registry.h"
 #include "support/CallSequence.h"
 
 #include <windows.h>

@@ -3,9 +3,9 @@
 #include "Utf16Text.h"
 #include "support/RegistryReading.h"
 
-#include "fake/Registry.h"
 #include "engine/RegFile.h"
 #include "engine/Utf.h"
+#include "fake/Registry.h"
 #include "support/CallSequence.h"
 #include "support/TempFolder.h"
 #include "support/TestSystem.h"
@@ -269,8 +269,8 @@ TEST_F(RegFileInclude, IncludesReadingMoreThanTheBoundInBytesEndThere) {
 // with.
 std::vector<std::string> Including(const std::u16string& written, const Defines& defines = {}) {
     const std::vector<std::pair<std::string, std::string>> files = {
-        {"top.reg",
-         "\xEF\xBB\xBF" + kKey + "#include \"" + engine::ToUtf8(written) + "\"\r\n\"A\"=\"a\"\r\n"}};
+        {"top.reg", "\xEF\xBB\xBF" + kKey + "#include \"" + engine::ToUtf8(written) +
+                        "\"\r\n\"A\"=\"a\"\r\n"}};
     std::vector<std::string> told;
     engine::RegFileOptions options;
     options.defines = defines;
@@ -490,7 +490,8 @@ std::string Chain(const TempFolder& folder, int last) {
 }
 
 TEST_F(RegFileInclude, IncludesNestThirtyTwoDeep) {
-    const std::optional<engine::RegFileError> error = Load(Chain(folder_, engine::kMostIncludeDepth));
+    const std::optional<engine::RegFileError> error =
+        Load(Chain(folder_, engine::kMostIncludeDepth));
     ASSERT_FALSE(error) << error->ToString();
     EXPECT_EQ(u"x", Read(u"Deepest"));
 }

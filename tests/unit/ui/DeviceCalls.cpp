@@ -1,9 +1,9 @@
 #include "DeviceCalls.h"
 
+#include "engine/Utf.h"
 #include "fake/CallLog.h"
 #include "fake/Shell.h"
 #include "fake/User.h"
-#include "engine/Utf.h"
 #include "support/DeviceSize.h"
 
 #include <aygshell.h>

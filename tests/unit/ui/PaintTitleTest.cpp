@@ -3,10 +3,10 @@
 #include "DeviceCalls.h"
 #include "FreshProcess.h"
 
+#include "engine/Utf.h"
 #include "fake/CallLog.h"
 #include "fake/Gdi.h"
 #include "fake/User.h"
-#include "engine/Utf.h"
 #include "ui/ScreenResolution.h"
 #include "ui/TitleStrip.h"
 

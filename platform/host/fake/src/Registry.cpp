@@ -1,8 +1,8 @@
 // What tests put into the engine's registry and learn from it.
 #include "RegistryRecord.h"
 
-#include "fake/Registry.h"
 #include "engine/Registry.h"
+#include "fake/Registry.h"
 
 namespace {
 

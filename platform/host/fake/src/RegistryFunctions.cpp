@@ -2,10 +2,10 @@
 // scripted; the ones that are not scripted are answered by the engine's registry.
 #include "RegistryRecord.h"
 
-#include "fake/CallLog.h"
 #include "engine/Registry.h"
 #include "engine/RegistryCalls.h"
 #include "engine/Utf.h"
+#include "fake/CallLog.h"
 
 #include <windows.h>
 
@@ -60,7 +60,7 @@ void ApplyPendingResize(HKEY key, LPCWSTR valueName) {
     for (auto resize = resizes.begin(); resize != resizes.end(); ++resize) {
         if (engine::SameValue(key, name, resize->root, resize->path, resize->name)) {
             engine::ReplaceValueData(resize->root, resize->path, resize->name, resize->bytes.data(),
-                                   resize->bytes.size());
+                                     resize->bytes.size());
             resizes.erase(resize);
             return;
         }
@@ -108,7 +108,7 @@ LONG RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameChars, LPDWOR
         return static_cast<LONG>(*scripted);
     }
     return engine::registry::EnumKey(key, index, name, nameChars, reserved, className, classChars,
-                                   lastWrite);
+                                     lastWrite);
 }
 
 LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data,
@@ -118,7 +118,8 @@ LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD reserved, LPDWORD typ
                                  fake::Pointer(type), fake::Pointer(data), Count(dataBytes)})) {
         return static_cast<LONG>(*scripted);
     }
-    const LONG error = engine::registry::QueryValue(key, valueName, reserved, type, data, dataBytes);
+    const LONG error =
+        engine::registry::QueryValue(key, valueName, reserved, type, data, dataBytes);
     if (error == ERROR_SUCCESS && !data && dataBytes) {
         ApplyPendingResize(key, valueName);
     }
@@ -153,8 +154,8 @@ LONG RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD reserved, LPWSTR className,
         }
         return static_cast<LONG>(*scripted);
     }
-    const LONG error = engine::registry::CreateKey(key, subKey, reserved, className, options, access,
-                                                 security, result, disposition);
+    const LONG error = engine::registry::CreateKey(key, subKey, reserved, className, options,
+                                                   access, security, result, disposition);
     if (error == ERROR_SUCCESS) {
         TheRecord().open.push_back(OpenedKey{*result, HandlePath(key, subKey)});
         ++TheRecord().opened;
