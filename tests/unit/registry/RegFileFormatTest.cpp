@@ -62,6 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
                              u"[HKEY_LOCAL_MACHINE\\K]\r\n\"S\"=\"\u20AC\u00E9\u0178\"\r\n")}),
     [](const testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.what); });
 
+// Only the unit U+000A ends a UTF-16 line, not a byte 0x0A inside a unit or across two.
+TEST_F(RegFileFormat, Utf16LineFeedIsAUnitNotAByte) {
+    const std::u16string text = u"\u0A01\u4E00 \u0A0A \u010A \u0D01\u4E00 \u0A0D\u0A00";
+    Load(Utf16Le(u"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\K]\r\n"
+                 u"\"S\"=\"" +
+                 text + u"\"\r\n\"T\"=\"t\"\r\n"));
+    EXPECT_EQ(text, ReadString(HKEY_LOCAL_MACHINE, u"K", u"S"));
+    EXPECT_EQ(u"t", ReadString(HKEY_LOCAL_MACHINE, u"K", u"T"));
+}
+
 TEST_F(RegFileFormat, Windows1252UndefinedBytesBecomeTheirOwnCodePoints) {
     Load(kHeader4 + "[HKEY_LOCAL_MACHINE\\K]\n\"S\"=\"\x81\x8D\x8F\x90\x9D\x01\xFF\"\n");
     EXPECT_EQ(u"\u0081\u008D\u008F\u0090\u009D\u0001\u00FF",

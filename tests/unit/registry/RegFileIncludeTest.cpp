@@ -167,6 +167,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "$(TAVRINO_TEST_INCLUDE_ROOT)\\part.reg",
                  {{"TAVRINO_TEST_INCLUDE_ROOT", "/a"}},
                  "/b",
+                 u"a"},
+        PathCase{"DefineInOtherLetterCaseBeforeTheEnvironment",
+                 "$(TAVRINO_TEST_INCLUDE_ROOT)\\part.reg",
+                 {{"Tavrino_Test_Include_Root", "/a"}},
+                 "/b",
                  u"a"}),
     [](const testing::TestParamInfo<PathCase>& info) { return std::string(info.param.what); });
 
@@ -267,10 +272,11 @@ TEST_F(RegFileInclude, IncludesReadingMoreThanTheBoundInBytesEndThere) {
 
 // What the load of top.reg (UTF-8), including the written path, warn of, or the error they end
 // with.
-std::vector<std::string> Including(const std::u16string& written, const Defines& defines = {}) {
+std::vector<std::string> Including(const std::u16string& written, const Defines& defines = {},
+                                   const std::string& fileName = "top.reg") {
     const std::vector<std::pair<std::string, std::string>> files = {
-        {"top.reg", "\xEF\xBB\xBF" + kKey + "#include \"" + engine::ToUtf8(written) +
-                        "\"\r\n\"A\"=\"a\"\r\n"}};
+        {fileName, "\xEF\xBB\xBF" + kKey + "#include \"" + engine::ToUtf8(written) +
+                       "\"\r\n\"A\"=\"a\"\r\n"}};
     std::vector<std::string> told;
     engine::RegFileOptions options;
     options.defines = defines;
@@ -301,6 +307,22 @@ TEST_F(RegFileInclude, IncludePathLongerThanAnySystemTakesIsAnErrorAtItsLine) {
     EXPECT_EQ(std::vector<std::string>{"top.reg:2: include path longer than 32767 characters: \"" +
                                        std::string(200, 'v') + "...\""},
               Including(repeated, {{"VAR", std::string(1530, 'v')}}));
+}
+
+// The bound holds for the path the including file's folder makes of a relative one.
+TEST_F(RegFileInclude, IncludePathLongerOnceTakenFromItsFolderIsAnErrorAtItsLine) {
+    const std::u16string written(32767 - std::string("image/").size(), u'p');
+    const std::string shown = "image/" + std::string(194, 'p') + "...";
+    EXPECT_EQ(std::vector<std::string>{"image/top.reg:2: warning: cannot include \"" + shown +
+                                       "\": No such file or directory"},
+              Including(written, {}, "image/top.reg"));
+    EXPECT_EQ(u"a", Read(u"A"));
+    fake::Reset();
+    EXPECT_EQ(std::vector<std::string>{"image/top.reg:2: include path longer than 32767 "
+                                       "characters: \"" +
+                                       shown + "\""},
+              Including(written + u"p", {}, "image/top.reg"));
+    EXPECT_EQ(u"(none)", Read(u"A"));
 }
 
 TEST_F(RegFileInclude, WarningsShowTheFirstPartOfALongPathOrName) {

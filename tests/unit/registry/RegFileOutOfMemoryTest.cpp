@@ -7,16 +7,22 @@
 
 #include <cstdlib>
 #include <new>
+#include <stdexcept>
 
 namespace {
 
 // Allocations of this many bytes or more fail while it is not zero.
 std::size_t failFrom = 0;
+// How they fail: std::bad_alloc, or the length_error of a container asked for too much.
+bool failAsTooLong = false;
 
 } // namespace
 
 void* operator new(std::size_t size) {
     void* block = failFrom != 0 && size >= failFrom ? nullptr : std::malloc(size ? size : 1);
+    if (!block && failAsTooLong) {
+        throw std::length_error("larger than it can hold");
+    }
     if (!block) {
         throw std::bad_alloc();
     }
@@ -56,21 +62,48 @@ protected:
     }
     void TearDown() override {
         failFrom = 0;
+        failAsTooLong = false;
         StandInTest::TearDown();
     }
 };
 
-TEST_F(RegFileOutOfMemory, LoadWithoutMemoryForItsValueIsAnErrorOfTheFile) {
+// A value of 64 KiB, over many lines.
+std::string LargeValueText() {
     std::string text = "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\New]\r\n\"Big\"=hex:00";
     for (int line = 0; line < 4096; ++line) {
         text += ",\\\r\n  " + std::string("01,02,03,04,05,06,07,08,09,0a,0b,0c,0d,0e,0f,10");
     }
-    text += "\r\n";
+    return text + "\r\n";
+}
+
+TEST_F(RegFileOutOfMemory, LoadWithoutMemoryForItsValueIsAnErrorOfTheFile) {
+    const std::string text = LargeValueText();
     failFrom = 32 * 1024;
     const std::optional<engine::RegFileError> error = engine::LoadRegText(text, "big.reg");
     failFrom = 0;
     ASSERT_TRUE(error);
     EXPECT_EQ("big.reg: out of memory while loading the file", error->ToString());
+}
+
+// Into an empty registry, which it leaves empty, and into one that holds keys, read twice.
+TEST_F(RegFileOutOfMemory, LengthErrorOfALoadIsAnErrorOfTheFile) {
+    const std::string text = LargeValueText();
+    for (const bool holdingKeys : {false, true}) {
+        SCOPED_TRACE(holdingKeys ? "into a registry that holds keys" : "into an empty registry");
+        if (holdingKeys) {
+            ASSERT_FALSE(
+                engine::LoadRegText("REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\Old]\r\n", "old.reg"));
+        }
+        failFrom = 32 * 1024;
+        failAsTooLong = true;
+        const std::optional<engine::RegFileError> error = engine::LoadRegText(text, "big.reg");
+        failFrom = 0;
+        failAsTooLong = false;
+        ASSERT_TRUE(error);
+        EXPECT_EQ("big.reg: cannot load the file: larger than it can hold", error->ToString());
+        EXPECT_EQ(NULL, OpenOrNull(HKEY_LOCAL_MACHINE, u"New"));
+        EXPECT_EQ(holdingKeys, OpenOrNull(HKEY_LOCAL_MACHINE, u"Old") != NULL);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/RegistryReading.h"
 
+#include "engine/Utf.h"
 #include "fake/CallLog.h"
 #include "fake/Registry.h"
 #include "support/CallSequence.h"
@@ -68,6 +69,40 @@ TEST_F(RegistryWrite, ExistingKeyIsOpenedAsItIs) {
     }
     EXPECT_EQ(u"serial", ReadString(HKEY_LOCAL_MACHINE, u"Drivers\\BuiltIn\\Serial", u"Id"));
 }
+
+struct CreatePath {
+    const char16_t* path;
+    const char16_t* made; // the key it makes, as a path without its ends' backslashes
+};
+
+void PrintTo(const CreatePath& c, std::ostream* out) {
+    *out << engine::ToUtf8(c.path);
+}
+
+class CreatesAt : public RegistryWrite, public testing::WithParamInterface<CreatePath> {};
+
+// One backslash at either end names no key of its own, as on Windows.
+TEST_P(CreatesAt, PathMakesTheKeyItNames) {
+    DWORD disposition = 0;
+    HKEY key = Create(HKEY_LOCAL_MACHINE, GetParam().path, &disposition);
+    ASSERT_NE(nullptr, key);
+    EXPECT_EQ(static_cast<DWORD>(REG_CREATED_NEW_KEY), disposition);
+    EXPECT_EQ(ERROR_SUCCESS, SetString(key, u"Id", u"made"));
+    RegCloseKey(key);
+    EXPECT_EQ(u"made", ReadString(HKEY_LOCAL_MACHINE, GetParam().made, u"Id"));
+    HKEY made = OpenOrNull(HKEY_LOCAL_MACHINE, GetParam().made);
+    EXPECT_EQ(std::vector<std::u16string>{}, SubkeyNames(made));
+    RegCloseKey(made);
+    fake::CreateKey(HKEY_LOCAL_MACHINE, GetParam().path);
+    fake::SetString(HKEY_LOCAL_MACHINE, GetParam().path, u"Again", u"again");
+    EXPECT_EQ(u"again", ReadString(HKEY_LOCAL_MACHINE, GetParam().made, u"Again"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, CreatesAt,
+                         testing::Values(CreatePath{u"A\\B\\", u"A\\B"},
+                                         CreatePath{u"\\A\\B", u"A\\B"},
+                                         CreatePath{u"\\A\\B\\", u"A\\B"},
+                                         CreatePath{u"A\\", u"A"}));
 
 struct CreateFailure {
     const char* what;
