@@ -42,7 +42,7 @@ void HandleTable::Clear() {
 
 void HandleTable::Release(Slot& slot) {
     if (slot.key->Closed()) {
-        delete slot.key;
+        Key::Free(slot.key);
     }
     slot.key = nullptr;
 }

@@ -1,24 +1,42 @@
 #include "NameIndex.h"
 
+#include "Arena.h"
+
 namespace engine::registry {
 
-NameIndex::NameIndex(std::size_t entries) {
-    std::size_t size = 32;
-    while (size < entries * 2) {
-        size *= 2;
+NameIndex::NameIndex(std::size_t entries) : count_(32) {
+    while (count_ < entries * 2) {
+        count_ *= 2;
     }
-    slots_.assign(size, Slot{0, kEmpty});
+    slots_ = MakeSlots(count_);
+}
+
+NameIndex::Slot* NameIndex::MakeSlots(std::size_t count) {
+    Slot* slots = static_cast<Slot*>(RegistryArena().Allocate(count * sizeof(Slot)));
+    for (std::size_t i = 0; i < count; ++i) {
+        slots[i] = Slot{0, kEmpty};
+    }
+    return slots;
+}
+
+void NameIndex::Free() {
+    RegistryArena().Free(slots_, count_ * sizeof(Slot));
+    slots_ = nullptr;
+    count_ = 0;
 }
 
 void NameIndex::Add(std::uint32_t hash, std::uint32_t position) {
-    if ((used_ + 1) * 2 > slots_.size()) {
-        std::vector<Slot> old(slots_.size() < 16 ? 32 : slots_.size() * 2, Slot{0, kEmpty});
-        old.swap(slots_);
-        for (const Slot& slot : old) {
-            if (slot.position != kEmpty) {
-                Place(slot);
+    if ((used_ + 1) * 2 > count_) {
+        Slot* const old = slots_;
+        const std::size_t oldCount = count_;
+        slots_ = MakeSlots(count_ * 2);
+        count_ *= 2;
+        for (std::size_t i = 0; i < oldCount; ++i) {
+            if (old[i].position != kEmpty) {
+                Place(old[i]);
             }
         }
+        RegistryArena().Free(old, oldCount * sizeof(Slot));
     }
     Place(Slot{hash, position});
     ++used_;

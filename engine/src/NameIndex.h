@@ -1,13 +1,12 @@
 // Where each entry of a table is, by the hash of its name: open addressing with linear
 // probing, never more than half full, so that a name is found in a step or two however many
-// entries the table holds.
+// entries the table holds. Its slots are in the registry's arena, and go back with Free.
 #pragma once
 
 #include "RegistryWork.h"
 
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 namespace engine::registry {
 
@@ -15,12 +14,11 @@ class NameIndex {
 public:
     // Room for this many entries without growing.
     explicit NameIndex(std::size_t entries);
+    NameIndex(const NameIndex&) = delete;
+    NameIndex& operator=(const NameIndex&) = delete;
 
     // The first position of this hash for which same(position) holds.
     template <class Same> std::optional<std::uint32_t> Find(std::uint32_t hash, Same same) const {
-        if (slots_.empty()) {
-            return std::nullopt;
-        }
         for (std::size_t slot = hash & Mask(); slots_[slot].position != kEmpty;
              slot = (slot + 1) & Mask()) {
             ++entriesVisited;
@@ -35,6 +33,8 @@ public:
     void Remove(std::uint32_t hash, std::uint32_t position);
     // The entry that was at `from` is now at `to`.
     void Move(std::uint32_t hash, std::uint32_t from, std::uint32_t to);
+    // Gives back the slots; the index is of no more use.
+    void Free();
 
 private:
     static const std::uint32_t kEmpty = 0xFFFFFFFF;
@@ -43,11 +43,13 @@ private:
         std::uint32_t position;
     };
 
-    std::size_t Mask() const { return slots_.size() - 1; }
+    static Slot* MakeSlots(std::size_t count);
+    std::size_t Mask() const { return count_ - 1; }
     std::size_t SlotOf(std::uint32_t hash, std::uint32_t position) const;
     void Place(Slot slot);
 
-    std::vector<Slot> slots_; // a power of two of them
+    Slot* slots_;
+    std::size_t count_; // a power of two
     std::size_t used_ = 0;
 };
 

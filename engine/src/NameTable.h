@@ -1,77 +1,84 @@
-// Entries found by name: kept in a vector, looked through in turn while there are few of them
-// and through a NameIndex once there are more, made when a name is first looked for: a table
-// filled and never searched costs no index. NameOf(entry) gives an entry's name, and
-// MayBeNamed(entry, name) rules an entry out without reading its name where it can.
+// Entries found by name: pointers kept in an array, looked through in turn while there are few
+// of them and through a NameIndex once there are more, made when a name is first looked for: a
+// table filled and never searched costs no index. NameOf(entry) gives an entry's name, and
+// MayBeNamed(entry, name) rules an entry out without reading its name where it can. The table
+// lives in the registry's arena and goes back with Free; the entries are the owner's. A table
+// with room for more entries than are looked through in turn keeps its index's address in the
+// word before them, so that the many small tables have no room for one.
 #pragma once
 
+#include "Arena.h"
 #include "NameIndex.h"
 #include "RegistryNames.h"
 
-#include <memory>
+#include <cstdint>
+#include <cstring>
+#include <new>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 namespace engine::registry {
 
 template <class Entry> class NameTable {
+    static_assert(sizeof(Entry) == sizeof(NameIndex*), "the index's address takes an entry's room");
+
 public:
-    Entry* Find(std::u16string_view name) {
+    NameTable() = default;
+    NameTable(const NameTable&) = delete;
+    NameTable& operator=(const NameTable&) = delete;
+
+    // Null when no entry has that name.
+    Entry Find(std::u16string_view name) const {
         const std::optional<std::uint32_t> position = Position(name);
-        return position ? &entries_[*position] : nullptr;
-    }
-    const Entry* Find(std::u16string_view name) const {
-        return const_cast<NameTable*>(this)->Find(name);
+        return position ? entries_[*position] : nullptr;
     }
 
     // For a name the table does not hold yet; the entry goes last.
-    Entry& Add(Entry entry) {
-        // Most keys hold up to three values, and room for three pointers is the C heap's
-        // smallest block, as room for one is.
-        if (entries_.empty()) {
-            entries_.reserve(3);
+    void Add(Entry entry) {
+        if (size_ == capacity_) {
+            Grow();
         }
-        entries_.push_back(std::move(entry));
-        const std::uint32_t position = static_cast<std::uint32_t>(entries_.size() - 1);
-        if (index_) {
-            index_->Add(HashName(NameOf(entries_.back())), position);
+        entries_[size_] = entry;
+        if (NameIndex* index = Index()) {
+            index->Add(HashName(NameOf(entry)), size_);
         }
-        return entries_.back();
+        ++size_;
     }
 
-    // The last entry moves into the place of the one taken.
-    std::optional<Entry> Take(std::u16string_view name) {
+    // The last entry moves into the place of the one taken; null when there is none.
+    Entry Take(std::u16string_view name) {
         const std::optional<std::uint32_t> position = Position(name);
         if (!position) {
-            return std::nullopt;
+            return nullptr;
         }
-        const std::uint32_t last = static_cast<std::uint32_t>(entries_.size() - 1);
-        if (index_) {
-            index_->Remove(HashName(name), *position);
+        const std::uint32_t last = size_ - 1;
+        if (NameIndex* index = Index()) {
+            index->Remove(HashName(name), *position);
             if (*position != last) {
-                index_->Move(HashName(NameOf(entries_[last])), last, *position);
+                index->Move(HashName(NameOf(entries_[last])), last, *position);
             }
         }
-        Entry taken = std::move(entries_[*position]);
-        if (*position != last) {
-            entries_[*position] = std::move(entries_[last]);
-        }
-        entries_.pop_back();
+        Entry taken = entries_[*position];
+        entries_[*position] = entries_[last];
+        --size_;
         return taken;
     }
 
+    // The entry at a position moves nowhere: another takes its place, under the same name.
+    void Replace(std::uint32_t position, Entry entry) { entries_[position] = entry; }
+
     // Where the entry of that name is, as At takes it.
     std::optional<std::uint32_t> Position(std::u16string_view name) const {
-        if (!index_ && entries_.size() > kLookedThroughInTurn) {
+        if (size_ > kLookedThroughInTurn && !Index()) {
             MakeIndex();
         }
-        if (index_) {
-            return index_->Find(HashName(name), [&](std::uint32_t position) {
+        if (NameIndex* index = Index()) {
+            return index->Find(HashName(name), [&](std::uint32_t position) {
                 return MayBeNamed(entries_[position], name) &&
                        SameName(NameOf(entries_[position]), name);
             });
         }
-        for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+        for (std::uint32_t i = 0; i < size_; ++i) {
             ++entriesVisited;
             if (MayBeNamed(entries_[i], name) && SameName(NameOf(entries_[i]), name)) {
                 return i;
@@ -80,28 +87,79 @@ public:
         return std::nullopt;
     }
 
-    std::size_t Size() const { return entries_.size(); }
-    const Entry& At(std::size_t position) const { return entries_[position]; }
+    std::size_t Size() const { return size_; }
+    Entry At(std::size_t position) const { return entries_[position]; }
 
-    std::vector<Entry> TakeAll() {
-        index_.reset();
-        std::vector<Entry> all;
-        all.swap(entries_);
-        return all;
+    // Gives back the table's own memory, not its entries'; the table is empty again.
+    void Free() {
+        if (NameIndex* index = Index()) {
+            index->Free();
+            RegistryArena().Free(index, sizeof(NameIndex));
+        }
+        if (entries_) {
+            RegistryArena().Free(Block(entries_, capacity_), BlockBytes(capacity_));
+        }
+        entries_ = nullptr;
+        size_ = capacity_ = 0;
     }
 
 private:
     static const std::size_t kLookedThroughInTurn = 8;
 
-    void MakeIndex() const {
-        index_ = std::make_unique<NameIndex>(entries_.size());
-        for (std::uint32_t i = 0; i < entries_.size(); ++i) {
-            index_->Add(HashName(NameOf(entries_[i])), i);
+    static bool HasIndexSlot(std::size_t capacity) { return capacity > kLookedThroughInTurn; }
+    static std::size_t BlockBytes(std::size_t capacity) {
+        return (capacity + (HasIndexSlot(capacity) ? 1 : 0)) * sizeof(Entry);
+    }
+    static void* Block(Entry* entries, std::size_t capacity) {
+        return HasIndexSlot(capacity)
+                   ? static_cast<void*>(reinterpret_cast<NameIndex**>(entries) - 1)
+                   : static_cast<void*>(entries);
+    }
+    NameIndex*& IndexSlot() const { return reinterpret_cast<NameIndex**>(entries_)[-1]; }
+    NameIndex* Index() const { return HasIndexSlot(capacity_) ? IndexSlot() : nullptr; }
+
+    // Room for three first, as most keys hold up to three values, then half as much again
+    // each time.
+    void Grow() {
+        const std::uint64_t capacity = capacity_ == 0 ? 3 : capacity_ + capacity_ / 2 + 3;
+        if (capacity >= UINT32_MAX) {
+            throw std::bad_alloc();
         }
+        void* block = RegistryArena().Allocate(BlockBytes(capacity));
+        NameIndex** slot = static_cast<NameIndex**>(block);
+        Entry* entries =
+            static_cast<Entry*>(HasIndexSlot(capacity) ? static_cast<void*>(slot + 1) : block);
+        if (HasIndexSlot(capacity)) {
+            *slot = Index();
+        }
+        if (size_ > 0) {
+            std::memcpy(static_cast<void*>(entries), entries_, size_ * sizeof(Entry));
+        }
+        if (entries_) {
+            RegistryArena().Free(Block(entries_, capacity_), BlockBytes(capacity_));
+        }
+        entries_ = entries;
+        capacity_ = static_cast<std::uint32_t>(capacity);
     }
 
-    std::vector<Entry> entries_;
-    mutable std::unique_ptr<NameIndex> index_;
+    void MakeIndex() const {
+        void* room = RegistryArena().Allocate(sizeof(NameIndex));
+        NameIndex* index;
+        try {
+            index = new (room) NameIndex(size_);
+        } catch (...) {
+            RegistryArena().Free(room, sizeof(NameIndex));
+            throw;
+        }
+        for (std::uint32_t i = 0; i < size_; ++i) {
+            index->Add(HashName(NameOf(entries_[i])), i);
+        }
+        IndexSlot() = index;
+    }
+
+    Entry* entries_ = nullptr;
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = 0;
 };
 
 } // namespace engine::registry

@@ -4,17 +4,23 @@
 
 #include "engine/RegFile.h"
 
+#include <cstring>
 #include <new>
 #include <stdexcept>
 
 namespace engine {
 namespace {
 
+bool SameUnits(std::u16string_view one, std::u16string_view other) {
+    return one.size() == other.size() &&
+           (one.empty() || std::memcmp(one.data(), other.data(), one.size() * 2) == 0);
+}
+
 class CheckOnly : public regfile::Changes {
 public:
     void SetKey(HKEY, std::u16string_view) override {}
     void DeleteKey(HKEY, std::u16string_view) override {}
-    void SetValue(std::u16string_view, DWORD, const std::vector<BYTE>&) override {}
+    void SetValue(std::u16string_view, const regfile::ValueData&) override {}
     void DeleteValue(std::u16string_view) override {}
 };
 
@@ -28,7 +34,7 @@ public:
             slash == std::u16string_view::npos ? std::u16string_view() : path.substr(0, slash);
         const std::u16string_view name =
             slash == std::u16string_view::npos ? path : path.substr(slash + 1);
-        if (!parent_ || root != parentRoot_ || parentPath != parentPath_) {
+        if (!parent_ || root != parentRoot_ || !SameUnits(parentPath, parentPath_)) {
             registry::Key& rootKey = *registry::RootKey(root);
             parent_ = parentPath.empty() ? &rootKey : registry::MakeKey(rootKey, parentPath);
             parentRoot_ = root;
@@ -41,8 +47,8 @@ public:
         key_ = nullptr;
         parent_ = nullptr;
     }
-    void SetValue(std::u16string_view name, DWORD type, const std::vector<BYTE>& data) override {
-        key_->SetValue(name, type, data.data(), data.size());
+    void SetValue(std::u16string_view name, const regfile::ValueData& value) override {
+        value.WriteTo(key_->SetValueData(name, value.type, value.Size()));
     }
     void DeleteValue(std::u16string_view name) override { key_->DeleteValue(name); }
 

@@ -24,12 +24,6 @@ bool IsBlank(char16_t unit) {
     return unit == u' ' || unit == u'\t';
 }
 
-// UTF-16LE is read in place where units are kept in that order.
-bool LittleEndian() {
-    const char16_t one = 1;
-    return *reinterpret_cast<const unsigned char*>(&one) == 1;
-}
-
 // The header's own text and nothing after it but blanks.
 bool IsHeader(std::u16string_view line, std::string_view header) {
     if (line.size() < header.size()) {
@@ -70,6 +64,18 @@ std::u16string_view WithoutComment(std::u16string_view line) {
     return line;
 }
 
+// Each unit but the last is no zero, and a CR is followed by LF; a loop without an early end,
+// which the compiler does many units at a time.
+template <class Unit> bool NoZeroNorCarriageReturnAlone(const Unit* units, std::size_t count) {
+    Unit zero = 0;
+    Unit alone = 0;
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        zero |= units[i] == 0;
+        alone |= (units[i] == '\r') & (units[i + 1] != '\n');
+    }
+    return zero == 0 && alone == 0;
+}
+
 // Text has no zero bytes, and no bytes that its encoding does not allow: a file that does is
 // no registry file, whatever its first line says.
 [[noreturn]] void NotText(int line, const std::string& what, const std::string& why = "") {
@@ -105,6 +111,9 @@ void RegFileLines::ReadHeader() {
     }
     header_ = StartsWith(header);
     regedit4_ = header_ && header == kEightBitHeader;
+    // The first bytes were read before their encoding was known.
+    checkedEnd_ = begin_;
+    CheckNewUnits();
     if (!header_) {
         CheckFirstBytesAreText();
         return;
@@ -206,11 +215,38 @@ bool RegFileLines::Fill() {
     }
     std::memmove(Bytes(), Bytes() + begin_, end_ - begin_);
     end_ -= begin_;
+    checkedEnd_ = checkedEnd_ > begin_ ? checkedEnd_ - begin_ : 0;
     begin_ = 0;
     const std::size_t count = bytes_.Read(Bytes() + end_, kBufferBytes - end_);
     endOfBytes_ = count == 0;
     end_ += count;
+    CheckNewUnits();
     return count != 0;
+}
+
+// The checks of Decode, a buffer at a time rather than a line at a time: each line they find
+// clean needs no check of its own. The last unit waits for the next, which may be its LF.
+void RegFileLines::CheckNewUnits() {
+    const std::size_t from = checkedEnd_ > begin_ ? checkedEnd_ : begin_;
+    const std::size_t units = (end_ - from) / UnitBytes();
+    if (units < 2) {
+        return;
+    }
+    bool clean = false;
+    if (encoding_ != Encoding::kUtf16Le) {
+        clean = NoZeroNorCarriageReturnAlone(reinterpret_cast<const unsigned char*>(Bytes()) + from,
+                                             units);
+    } else if (LittleEndian()) {
+        clean = NoZeroNorCarriageReturnAlone(buffer_.data() + from / 2, units);
+    }
+    if (clean) {
+        checkedEnd_ = from + (units - 1) * UnitBytes();
+    }
+}
+
+bool RegFileLines::InCheckedUnits() const {
+    return rawInBuffer_ &&
+           static_cast<std::size_t>(rawLine_.data() + rawLine_.size() - Bytes()) <= checkedEnd_;
 }
 
 // The bytes up to the next line feed, which is passed over, into rawLine_; false when the file
@@ -291,6 +327,9 @@ std::u16string_view RegFileLines::DecodeUtf16() {
             units[i] = static_cast<char16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
         }
         text = line_;
+    }
+    if (InCheckedUnits()) {
+        return text;
     }
     std::uint16_t zero = 0;
     std::uint16_t carriageReturn = 0;

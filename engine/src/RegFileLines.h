@@ -24,6 +24,12 @@ inline constexpr char kUnknownHeader[] = "not a registry file: the header is mis
 
 using engine::kMostLineUnits;
 
+// UTF-16LE is read, and stored, as it is where units are kept in that order.
+inline bool LittleEndian() {
+    const char16_t one = 1;
+    return *reinterpret_cast<const unsigned char*>(&one) == 1;
+}
+
 class RegFileLines {
 public:
     // Reads the header: "REGEDIT4" (8-bit, Windows-1252, or UTF-8 after its byte order mark, as
@@ -63,6 +69,9 @@ private:
     char* Bytes() { return reinterpret_cast<char*>(buffer_.data()); }
     const char* Bytes() const { return reinterpret_cast<const char*>(buffer_.data()); }
     bool Fill();
+    void CheckNewUnits();
+    // Whether the line read last lies where the buffer's units are known to be text.
+    bool InCheckedUnits() const;
     bool ReadRawLine();
     std::size_t FindLineFeed(const char* data, std::size_t size) const;
     std::u16string_view Decode();
@@ -75,6 +84,8 @@ private:
     std::vector<char16_t> buffer_;
     std::size_t begin_ = 0; // in bytes, as end_
     std::size_t end_ = 0;
+    // The buffer's units from begin_ up to here hold no zero and no CR without its LF.
+    std::size_t checkedEnd_ = 0;
     bool endOfBytes_ = false;
     std::string raw_;          // a line that the buffer does not hold whole
     std::string_view rawLine_; // the line's bytes, in raw_ or in the buffer

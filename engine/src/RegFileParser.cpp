@@ -12,6 +12,8 @@
 namespace engine::regfile {
 namespace {
 
+using namespace std::string_view_literals;
+
 struct RootName {
     std::u16string_view name;
     HKEY root;
@@ -55,12 +57,16 @@ HKEY ParseKeyName(const RegFileLines& lines, std::u16string_view name, std::u16s
     return root;
 }
 
-// `"name"` with escapes, or `@` for the default value, into name, whose memory is used again;
-// `rest` is what follows the `=`. False for a malformed name.
-bool ParseValueName(std::u16string_view line, std::u16string_view& rest, std::u16string& name) {
+// `"name"` with escapes, or `@` for the default value; `rest` is what follows the `=`. The name
+// is read where the line holds it, or into unescaped, whose memory is used again, when it has
+// escapes. False for a malformed name.
+bool ParseValueName(std::u16string_view line, std::u16string_view& rest, std::u16string_view& name,
+                    std::u16string& unescaped) {
     std::size_t end = 1;
+    bool escapes = false;
     if (line.front() == u'"') {
         while (end < line.size() && line[end] != u'"') {
+            escapes = escapes || line[end] == u'\\';
             end += line[end] == u'\\' ? 2 : 1;
         }
         if (end >= line.size()) {
@@ -73,18 +79,26 @@ bool ParseValueName(std::u16string_view line, std::u16string_view& rest, std::u1
         return false;
     }
     rest = Trim(after.substr(1));
-    name.clear();
-    if (line.front() != u'@') {
-        AppendUnescaped(line.substr(1, end - 2), name);
+    name = line.front() == u'@' ? std::u16string_view() : line.substr(1, end - 2);
+    if (escapes) {
+        unescaped.clear();
+        AppendUnescaped(name, unescaped);
+        name = unescaped;
     }
     return true;
+}
+
+// Hex data and lists go on over further lines, which take the place of this one.
+bool MayGoOnOverLines(std::u16string_view data) {
+    return StartsWithNoCase(data, u"hex"sv) || StartsWithNoCase(data, u"multi_sz:"sv);
 }
 
 const std::size_t kKeptDataBytes = 64 * 1024;
 
 // A header is only ever the first line.
 bool LooksLikeAHeader(std::u16string_view line) {
-    return StartsWithNoCase(line, u"regedit") || StartsWithNoCase(line, u"windows registry editor");
+    return StartsWithNoCase(line, u"regedit"sv) ||
+           StartsWithNoCase(line, u"windows registry editor"sv);
 }
 
 class Parser {
@@ -172,18 +186,29 @@ private:
             Fail(lines_, "value under a deleted key");
         }
         std::u16string_view rest;
-        if (!ParseValueName(line, rest, name_)) {
+        std::u16string_view name;
+        if (!ParseValueName(line, rest, name, name_)) {
             Fail(lines_, "malformed value name");
+        }
+        if (MayGoOnOverLines(rest) && name.data() != name_.data()) {
+            name_.assign(name);
+            name = name_;
         }
         ParseValueData(lines_, rest, value_);
         if (value_.remove) {
-            changes_.DeleteValue(name_);
+            changes_.DeleteValue(name);
         } else {
-            changes_.SetValue(name_, value_.type, value_.bytes);
+            changes_.SetValue(name, value_);
         }
         // The data of the next value would otherwise be read into room as large as this one's.
         if (value_.bytes.capacity() > kKeptDataBytes) {
             std::vector<BYTE>().swap(value_.bytes);
+        }
+        if (value_.unescaped.capacity() * 2 > kKeptDataBytes) {
+            std::u16string().swap(value_.unescaped);
+        }
+        if (name_.capacity() * 2 > kKeptDataBytes) {
+            std::u16string().swap(name_);
         }
     }
 
@@ -192,7 +217,7 @@ private:
     Reading& reading_;
     Conditions conditions_;
     ValueData value_;
-    std::u16string name_;
+    std::u16string name_; // a name with escapes, or one its data's lines outlive
 };
 
 } // namespace

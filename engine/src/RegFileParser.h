@@ -16,6 +16,21 @@
 
 namespace engine::regfile {
 
+// What follows `=` on a value line: bytes, or the text of a string, read where the line
+// holds it when it has no escapes.
+struct ValueData {
+    bool remove = false;
+    DWORD type = REG_NONE;
+    bool isText = false;
+    std::vector<BYTE> bytes;
+    std::u16string_view text; // valid until the next line is read
+    std::u16string unescaped; // the text of a string with escapes
+
+    // The value's data: the bytes, or the text in UTF-16LE with a null after it.
+    std::size_t Size() const { return isText ? (text.size() + 1) * 2 : bytes.size(); }
+    void WriteTo(BYTE* data) const;
+};
+
 // What a file asks of the registry. The first run over a file checks it and changes nothing;
 // only a file without faults is run over again to make its changes.
 class Changes {
@@ -24,7 +39,7 @@ public:
     // The key, made when missing with its parents; the values that follow go into it.
     virtual void SetKey(HKEY root, std::u16string_view path) = 0;
     virtual void DeleteKey(HKEY root, std::u16string_view path) = 0;
-    virtual void SetValue(std::u16string_view name, DWORD type, const std::vector<BYTE>& data) = 0;
+    virtual void SetValue(std::u16string_view name, const ValueData& value) = 0;
     virtual void DeleteValue(std::u16string_view name) = 0;
 };
 
@@ -65,13 +80,6 @@ struct Reading {
 // Reads every line after the header, if any, of the file last in reading.files; throws
 // ParseError at the first fault.
 void ParseRegFile(RegFileLines& lines, Reading& reading);
-
-// What follows `=` on a value line.
-struct ValueData {
-    bool remove = false;
-    DWORD type = REG_NONE;
-    std::vector<BYTE> bytes;
-};
 
 // Reads the data that starts on the current line into value, whose memory is used again; a hex
 // list continued over further lines reads them too. Throws ParseError.

@@ -4,10 +4,14 @@
 
 #include "Windows1252.h"
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace engine::regfile {
 namespace {
+
+using namespace std::string_view_literals;
 
 std::optional<DWORD> ParseHexNumber(std::u16string_view digits, std::size_t maxDigits) {
     if (digits.empty() || digits.size() > maxDigits) {
@@ -47,18 +51,13 @@ bool ParseString(std::u16string_view quoted, ValueData& value) {
         return false;
     }
     value.type = REG_SZ;
-    value.bytes.resize(inner.size() * 2 + 2);
-    BYTE* out = value.bytes.data();
-    for (std::size_t i = 0; i < inner.size(); ++i) {
-        const bool escape = inner[i] == u'\\' && i + 1 < inner.size() &&
-                            (inner[i + 1] == u'\\' || inner[i + 1] == u'"');
-        const char16_t unit = inner[escape ? ++i : i];
-        *out++ = static_cast<BYTE>(unit & 0xFF);
-        *out++ = static_cast<BYTE>(unit >> 8);
+    value.isText = true;
+    value.text = inner;
+    if (std::find(inner.begin(), inner.end(), u'\\') != inner.end()) {
+        value.unescaped.clear();
+        AppendUnescaped(inner, value.unescaped);
+        value.text = value.unescaped;
     }
-    *out++ = 0;
-    *out++ = 0;
-    value.bytes.resize(static_cast<std::size_t>(out - value.bytes.data()));
     return true;
 }
 
@@ -173,7 +172,7 @@ bool AppendStrings(const RegFileLines& lines, std::u16string_view piece, ValueDa
             Fail(lines, "multi_sz data is not a list of quoted strings");
         }
         piece = Trim(piece.substr(1));
-        if (piece.empty() || piece == u"\\") {
+        if (piece.empty() || piece == u"\\"sv) {
             return true;
         }
     }
@@ -195,23 +194,44 @@ void ParseMultiSz(RegFileLines& lines, std::u16string_view piece, ValueData& val
 
 } // namespace
 
+void ValueData::WriteTo(BYTE* data) const {
+    if (!isText) {
+        if (!bytes.empty()) {
+            std::memcpy(data, bytes.data(), bytes.size());
+        }
+        return;
+    }
+    if (LittleEndian() && !text.empty()) {
+        std::memcpy(data, text.data(), text.size() * sizeof(char16_t));
+        data += text.size() * sizeof(char16_t);
+    } else {
+        for (const char16_t unit : text) {
+            *data++ = static_cast<BYTE>(unit & 0xFF);
+            *data++ = static_cast<BYTE>(unit >> 8);
+        }
+    }
+    data[0] = 0;
+    data[1] = 0;
+}
+
 void ParseValueData(RegFileLines& lines, std::u16string_view data, ValueData& value) {
     value.remove = false;
     value.type = REG_NONE;
+    value.isText = false;
     value.bytes.clear();
-    if (data == u"-") {
+    if (data == u"-"sv) {
         value.remove = true;
     } else if (!data.empty() && data.front() == u'"') {
         if (!ParseString(data, value)) {
             Fail(lines, "string without its closing quote");
         }
-    } else if (StartsWithNoCase(data, u"dword:")) {
+    } else if (StartsWithNoCase(data, u"dword:"sv)) {
         ParseDword(lines, data.substr(6), value);
-    } else if (StartsWithNoCase(data, u"hex")) {
+    } else if (StartsWithNoCase(data, u"hex"sv)) {
         ParseHex(lines, data, value);
-    } else if (StartsWithNoCase(data, u"multi_sz:")) {
+    } else if (StartsWithNoCase(data, u"multi_sz:"sv)) {
         ParseMultiSz(lines, data.substr(9), value);
-    } else if (StartsWithNoCase(data, u"mui_sz:")) {
+    } else if (StartsWithNoCase(data, u"mui_sz:"sv)) {
         // A resource reference ("ceshell.dll,#24581"), kept as the text it is.
         const std::u16string_view quoted = Trim(data.substr(7));
         if (quoted.empty() || quoted.front() != u'"' || !ParseString(quoted, value)) {

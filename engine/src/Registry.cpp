@@ -1,4 +1,6 @@
 // The registry by root and path, as the tests' side of it edits and asks it.
+#include "Arena.h"
+#include "RecentParents.h"
 #include "RegistryPath.h"
 #include "RegistryState.h"
 #include "RegistryWork.h"
@@ -45,7 +47,10 @@ Key* Find(HKEY root, std::u16string_view path) {
 void ClearRegistry() {
     registry::State& state = registry::TheState();
     state.handles.Clear();
-    for (std::unique_ptr<Key>& root : state.roots) {
+    registry::TheRecentParents().Forget();
+    registry::RegistryArena().ReleaseAll();
+    registry::ValueArena().ReleaseAll();
+    for (Key*& root : state.roots) {
         root = Key::Make(u"");
     }
     registry::entriesVisited = 0;
@@ -78,7 +83,7 @@ bool ReplaceValueData(HKEY root, std::u16string_view path, std::u16string_view n
     if (!value) {
         return false;
     }
-    value->Replace(value->Type(), data, bytes);
+    key->SetValue(name, value->Type(), data, bytes);
     return true;
 }
 

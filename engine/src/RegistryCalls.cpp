@@ -1,5 +1,6 @@
 #include "engine/RegistryCalls.h"
 
+#include "RecentParents.h"
 #include "RegistryState.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ LONG OpenKey(HKEY key, LPCWSTR subKey, DWORD, REGSAM, PHKEY result) {
     if (LONG error = KeyError(parent)) {
         return error;
     }
-    Key* opened = FindKey(*parent, subKey ? subKey : u"");
+    Key* opened = TheRecentParents().Find(*parent, subKey ? subKey : u"");
     if (!opened) {
         return ERROR_FILE_NOT_FOUND;
     }

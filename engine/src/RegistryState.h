@@ -6,8 +6,6 @@
 
 #include <windows.h>
 
-#include <memory>
-
 namespace engine::registry {
 
 // Windows answers this for a handle whose key was deleted after it was opened.
@@ -15,7 +13,7 @@ const LONG kErrorKeyDeleted = 1018;
 
 struct State {
     State();
-    std::unique_ptr<Key> roots[4];
+    Key* roots[4];
     HandleTable handles; // goes before the roots do
 };
 
@@ -38,7 +36,7 @@ Key* RootKey(HKEY key);
 inline Key* ResolveKey(HKEY key) {
     State& state = TheState();
     const ULONG_PTR root = reinterpret_cast<ULONG_PTR>(key) - kFirstRoot;
-    return root < kRootCount ? state.roots[root].get() : state.handles.Find(key);
+    return root < kRootCount ? state.roots[root] : state.handles.Find(key);
 }
 
 // Whether the four roots hold no key and no value.

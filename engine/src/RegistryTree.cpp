@@ -1,157 +1,31 @@
 #include "RegistryTree.h"
 
+#include "RecentParents.h"
 #include "RegistryPath.h"
 
 #include <algorithm>
-#include <iterator>
+#include <cstring>
+#include <new>
+#include <vector>
 
 namespace engine::registry {
-namespace {
 
-void MoveInto(std::vector<std::unique_ptr<Key>>& pending, std::vector<std::unique_ptr<Key>> more) {
-    pending.insert(pending.end(), std::make_move_iterator(more.begin()),
-                   std::make_move_iterator(more.end()));
-}
-
-} // namespace
-
-std::u16string_view NameOf(const std::unique_ptr<Key>& key) {
-    return key->Name();
-}
-
-Key* Subkeys::Find(std::u16string_view name) const {
-    if (ordered_) {
-        if (const std::optional<Key*> near = FindNearCursor(name)) {
-            return *near;
-        }
-    }
-    const std::optional<std::uint32_t> position = table_.Position(name);
-    if (!position) {
-        return nullptr;
-    }
-    // A walk that passed over some keys goes on from the one found.
-    if (ordered_ && orderIsTables_) {
-        cursor_ = *position;
-    }
-    return table_.At(*position).get();
-}
-
-std::optional<Key*> Subkeys::FindNearCursor(std::u16string_view name) const {
-    if (order_.empty()) {
-        return nullptr;
-    }
-    ++entriesVisited;
-    const int atCursor = CompareNames(name, order_[cursor_]->Name());
-    if (atCursor == 0) {
-        return order_[cursor_];
-    }
-    return atCursor > 0 ? FindAfterCursor(name) : FindBeforeCursor(name);
-}
-
-// A walk that passed over a key goes on after it.
-std::optional<Key*> Subkeys::FindAfterCursor(std::u16string_view name) const {
-    for (std::size_t next = cursor_ + 1; next <= cursor_ + 2; ++next) {
-        if (next == order_.size()) {
-            return nullptr; // after the last
-        }
-        ++entriesVisited;
-        const int atNext = CompareNames(name, order_[next]->Name());
-        if (atNext < 0) {
-            return nullptr; // between two
-        }
-        if (atNext == 0) {
-            cursor_ = next;
-            return order_[next];
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<Key*> Subkeys::FindBeforeCursor(std::u16string_view name) const {
-    if (cursor_ == 0) {
-        return nullptr; // before the first
-    }
-    ++entriesVisited;
-    const int atFirst = CompareNames(name, order_.front()->Name());
-    if (atFirst > 0) {
-        return std::nullopt;
-    }
-    if (atFirst == 0) {
-        cursor_ = 0;
-    }
-    return atFirst == 0 ? order_.front() : nullptr; // or before the first
-}
-
-Key& Subkeys::Add(std::unique_ptr<Key> key) {
-    if (ordered_ && !order_.empty() && CompareNames(order_.back()->Name(), key->Name()) > 0) {
-        ordered_ = false;
-    }
-    if (ordered_) {
-        order_.push_back(key.get());
-        cursor_ = order_.size() - 1;
-    }
-    return *table_.Add(std::move(key));
-}
-
-std::unique_ptr<Key> Subkeys::Take(std::u16string_view name) {
-    std::optional<std::unique_ptr<Key>> key = table_.Take(name);
-    if (!key) {
-        return nullptr;
-    }
-    ordered_ = false;
-    return std::move(*key);
-}
-
-const Key& Subkeys::InOrder(std::size_t index) const {
-    if (!ordered_) {
-        order_.clear();
-        for (std::size_t position = 0; position < table_.Size(); ++position) {
-            order_.push_back(table_.At(position).get());
-        }
-        std::sort(order_.begin(), order_.end(), [](const Key* left, const Key* right) {
-            return CompareNames(left->Name(), right->Name()) < 0;
-        });
-        ordered_ = true;
-        orderIsTables_ = false;
-    }
-    ++entriesVisited;
-    cursor_ = index;
-    return *order_[index];
-}
-
-std::vector<std::unique_ptr<Key>> Subkeys::TakeAll() {
-    order_.clear();
-    ordered_ = true;
-    orderIsTables_ = true;
-    cursor_ = 0;
-    return table_.TakeAll();
-}
-
-Key::Key(std::size_t nameUnits) : nameUnits_(static_cast<std::uint32_t>(nameUnits)) {}
-
-std::unique_ptr<Key> Key::Make(std::u16string_view name) {
-    void* block = ::operator new(sizeof(Key) + name.size() * sizeof(char16_t));
-    std::unique_ptr<Key> key(new (block) Key(name.size()));
-    std::copy(name.begin(), name.end(), reinterpret_cast<char16_t*>(key.get() + 1));
+Key* Key::Make(std::u16string_view name) {
+    void* piece = RegistryArena().Allocate(sizeof(Key) + name.size() * sizeof(char16_t));
+    Key* key = new (piece) Key(name.size());
+    std::copy(name.begin(), name.end(), reinterpret_cast<char16_t*>(key + 1));
     return key;
 }
 
-Key::~Key() {
-    if (!subkeys_) {
-        return;
+void Key::Free(Key* key) {
+    for (std::size_t i = 0; i < key->values_.Size(); ++i) {
+        Value::Free(key->values_.At(i));
     }
-    std::vector<std::unique_ptr<Key>> pending = subkeys_->TakeAll();
-    while (!pending.empty()) {
-        std::unique_ptr<Key> key = std::move(pending.back());
-        pending.pop_back();
-        if (key->subkeys_) {
-            MoveInto(pending, key->subkeys_->TakeAll());
-        }
+    key->values_.Free();
+    if (key->subkeys_) {
+        Subkeys::Free(key->subkeys_);
     }
-}
-
-Key* Key::Subkey(std::u16string_view name) const {
-    return subkeys_ ? subkeys_->Find(name) : nullptr;
+    RegistryArena().Free(key, sizeof(Key) + key->nameUnits_ * sizeof(char16_t));
 }
 
 Key& Key::MakeSubkey(std::u16string_view name) {
@@ -159,35 +33,86 @@ Key& Key::MakeSubkey(std::u16string_view name) {
         return *key;
     }
     if (!subkeys_) {
-        subkeys_ = std::make_unique<Subkeys>();
+        subkeys_ = Subkeys::Make();
     }
-    return subkeys_->Add(Key::Make(name));
+    Key* key = Key::Make(name);
+    try {
+        subkeys_->Add(key);
+    } catch (...) {
+        Key::Free(key);
+        throw;
+    }
+    return *key;
 }
 
-std::unique_ptr<Key> Key::TakeSubkey(std::u16string_view name) {
-    return subkeys_ ? subkeys_->Take(name) : nullptr;
+Value* Key::ValueToWrite(std::u16string_view name, DWORD type, std::size_t size, Value*& replaced) {
+    replaced = nullptr;
+    const std::optional<std::uint32_t> position = values_.Position(name);
+    if (!position) {
+        Value* value = Value::Make(name, type, size);
+        try {
+            values_.Add(value);
+        } catch (...) {
+            Value::Free(value);
+            throw;
+        }
+        return value;
+    }
+    Value* old = values_.At(*position);
+    if (old->Fits(size)) {
+        old->Retype(type, size);
+        return old;
+    }
+    // Under the spelling it was first set with.
+    Value* value = Value::Make(old->Name(), type, size);
+    values_.Replace(*position, value);
+    replaced = old;
+    return value;
 }
 
 void Key::SetValue(std::u16string_view name, DWORD type, const BYTE* data, std::size_t size) {
-    if (Value* value = values_.Find(name)) {
-        value->Replace(type, data, size);
-    } else {
-        values_.Add(Value(name, type, data, size));
+    Value* replaced;
+    Value* value = ValueToWrite(name, type, size, replaced);
+    if (size > 0) {
+        std::memmove(value->Data(), data, size);
+    }
+    if (replaced) {
+        Value::Free(replaced);
     }
 }
 
-void Discard(std::unique_ptr<Key> key) {
-    std::vector<std::unique_ptr<Key>> pending;
-    pending.push_back(std::move(key));
+BYTE* Key::SetValueData(std::u16string_view name, DWORD type, std::size_t size) {
+    Value* replaced;
+    Value* value = ValueToWrite(name, type, size, replaced);
+    if (replaced) {
+        Value::Free(replaced);
+    }
+    return value->Data();
+}
+
+void Key::DeleteValue(std::u16string_view name) {
+    if (Value* value = values_.Take(name)) {
+        Value::Free(value);
+    }
+}
+
+void Discard(Key* key) {
+    TheRecentParents().Forget();
+    std::vector<Key*> pending{key};
     while (!pending.empty()) {
-        std::unique_ptr<Key> next = std::move(pending.back());
+        Key* next = pending.back();
         pending.pop_back();
         next->deleted_ = true;
-        if (next->subkeys_) {
-            MoveInto(pending, next->subkeys_->TakeAll());
+        if (Subkeys* subkeys = next->subkeys_) {
+            for (std::size_t i = 0; i < subkeys->Size(); ++i) {
+                pending.push_back(subkeys->At(i));
+            }
+            next->subkeys_ = nullptr;
+            Subkeys::Free(subkeys);
         }
-        if (next->openHandles_ > 0) {
-            next.release(); // its handles own it now
+        // Else its handles own it now.
+        if (next->openHandles_ == 0) {
+            Key::Free(next);
         }
     }
 }
@@ -256,8 +181,8 @@ void DeleteKey(Key& from, std::u16string_view path) {
         }
         last = name;
     }
-    if (std::unique_ptr<Key> key = last.empty() ? nullptr : parent->TakeSubkey(last)) {
-        Discard(std::move(key));
+    if (Key* key = last.empty() ? nullptr : parent->TakeSubkey(last)) {
+        Discard(key);
     }
 }
 

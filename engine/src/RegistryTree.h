@@ -1,76 +1,39 @@
 // The in-memory registry: keys hold subkeys and values by name, compared without regard to
-// letter case; subkeys enumerate in the order Windows gives them, by name. Nothing here
-// recurses, however deep the tree: taking a tree apart walks it with a list of its own.
+// letter case; subkeys enumerate in the order Windows gives them, by name. Keys, values and
+// their tables live in the registry's arena. Nothing here recurses, however deep the tree:
+// taking a tree apart walks it with a list of its own.
 #pragma once
 
 #include "NameTable.h"
 #include "RegistryValue.h"
+#include "Subkeys.h"
 
 #include <windows.h>
 
-#include <memory>
-#include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine::registry {
 
-class Key;
-std::u16string_view NameOf(const std::unique_ptr<Key>& key);
-// A key's name is in the key itself: nothing to tell before reading it.
-inline bool MayBeNamed(const std::unique_ptr<Key>&, std::u16string_view) {
-    return true;
-}
-
-// A key's subkeys and their order by name, sorted again only after a change that broke it.
-// Walks and exports go by name: a walk opens each subkey right after the enumeration named it,
-// an export lists them in order, and the keys a walk reads often sort as the walk does. So a
-// name is first set against the key named, found or added last, the two after it and the
-// first, which tell it apart from the others while the order holds.
-class Subkeys {
-public:
-    Key* Find(std::u16string_view name) const;
-    Key& Add(std::unique_ptr<Key> key);
-    std::unique_ptr<Key> Take(std::u16string_view name);
-    std::size_t Size() const { return table_.Size(); }
-    const Key& InOrder(std::size_t index) const;
-    std::vector<std::unique_ptr<Key>> TakeAll();
-
-private:
-    // While the order holds: the key, null when it is none of them, nothing when they cannot
-    // tell.
-    std::optional<Key*> FindNearCursor(std::u16string_view name) const;
-    std::optional<Key*> FindAfterCursor(std::u16string_view name) const;
-    std::optional<Key*> FindBeforeCursor(std::u16string_view name) const;
-
-    NameTable<std::unique_ptr<Key>> table_;
-    mutable std::vector<Key*> order_;
-    mutable bool ordered_ = true;
-    // Keys added in order are in the table in that order too, until it is sorted again.
-    mutable bool orderIsTables_ = true;
-    mutable std::size_t cursor_ = 0; // in order_, while it holds
-};
-
-// A key keeps its name right after itself, in the same block.
+// A key keeps its name right after itself, in the same piece.
 class Key {
 public:
-    static std::unique_ptr<Key> Make(std::u16string_view name);
-    ~Key();
+    static Key* Make(std::u16string_view name);
+    // Gives back the key, its values and its tables; its subkeys have left it before.
+    static void Free(Key* key);
     Key(const Key&) = delete;
     Key& operator=(const Key&) = delete;
-    static void* operator new(std::size_t) = delete;
-    static void* operator new(std::size_t, void* place) { return place; }
-    static void operator delete(void* key) { ::operator delete(key); }
 
     std::u16string_view Name() const {
         return std::u16string_view(reinterpret_cast<const char16_t*>(this + 1), nameUnits_);
     }
 
-    Key* Subkey(std::u16string_view name) const;
+    Key* Subkey(std::u16string_view name) const {
+        return subkeys_ ? subkeys_->Find(name) : nullptr;
+    }
     // The subkey of that name, made when there is none; it keeps the spelling it was made with.
     Key& MakeSubkey(std::u16string_view name);
-    std::unique_ptr<Key> TakeSubkey(std::u16string_view name);
+    // Out of the tree; null when there is none of that name.
+    Key* TakeSubkey(std::u16string_view name) { return subkeys_ ? subkeys_->Take(name) : nullptr; }
     std::size_t SubkeyCount() const { return subkeys_ ? subkeys_->Size() : 0; }
     // The subkey at this index of the enumeration, below SubkeyCount().
     const Key& SubkeyInOrder(std::size_t index) const { return subkeys_->InOrder(index); }
@@ -78,10 +41,13 @@ public:
     const Value* FindValue(std::u16string_view name) const { return values_.Find(name); }
     Value* FindValue(std::u16string_view name) { return values_.Find(name); }
     void SetValue(std::u16string_view name, DWORD type, const BYTE* data, std::size_t size);
-    void DeleteValue(std::u16string_view name) { values_.Take(name); }
+    // Sets the value to size bytes that the caller writes where this points, before any
+    // other change of the registry.
+    BYTE* SetValueData(std::u16string_view name, DWORD type, std::size_t size);
+    void DeleteValue(std::u16string_view name);
     std::size_t ValueCount() const { return values_.Size(); }
     // The values in the order they are kept: as set, a deleted one's place taken by the last.
-    const Value& ValueAt(std::size_t position) const { return values_.At(position); }
+    const Value& ValueAt(std::size_t position) const { return *values_.At(position); }
 
     // Set on a key taken out of the tree while a handle may still hold it.
     bool Deleted() const { return deleted_; }
@@ -90,20 +56,23 @@ public:
     bool Closed() { return --openHandles_ == 0 && deleted_; }
 
 private:
-    friend void Discard(std::unique_ptr<Key> key);
+    friend void Discard(Key* key);
 
-    explicit Key(std::size_t nameUnits);
+    explicit Key(std::size_t nameUnits)
+        : nameUnits_(static_cast<std::uint32_t>(nameUnits)), openHandles_(0), deleted_(false) {}
+    // The value to write size bytes of data into, and the one it replaces, to be freed after.
+    Value* ValueToWrite(std::u16string_view name, DWORD type, std::size_t size, Value*& replaced);
 
-    std::unique_ptr<Subkeys> subkeys_; // none until the first subkey
-    NameTable<Value> values_;
+    Subkeys* subkeys_ = nullptr; // none until the first subkey
+    NameTable<Value*> values_;
     std::uint32_t nameUnits_;
-    std::uint32_t openHandles_ = 0;
-    bool deleted_ = false;
+    std::uint32_t openHandles_ : 31;
+    std::uint32_t deleted_ : 1;
 };
 
 // Takes a key that left the tree out of use: it and every key below it answer as deleted.
 // Those that handles hold live on until their last handle closes; the others go now.
-void Discard(std::unique_ptr<Key> key);
+void Discard(Key* key);
 
 // Null when the path is invalid or a key on it is missing.
 Key* FindKey(Key& from, std::u16string_view path);

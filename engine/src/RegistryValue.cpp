@@ -1,5 +1,7 @@
 #include "RegistryValue.h"
 
+#include "Arena.h"
+
 #include <algorithm>
 #include <new>
 #include <stdexcept>
@@ -16,22 +18,31 @@ std::uint32_t Fits32(std::size_t size) {
 
 } // namespace
 
-Value::Block Value::Make(std::u16string_view name, DWORD type, const BYTE* data, std::size_t size) {
-    const std::uint32_t nameUnits = Fits32(name.size());
-    const std::uint32_t dataBytes = Fits32(size);
-    void* memory = ::operator new(sizeof(Header) + name.size() * sizeof(char16_t) + size);
-    Block block(new (memory) Header{nameUnits, dataBytes, type});
-    char16_t* units = reinterpret_cast<char16_t*>(block.get() + 1);
-    std::copy(name.begin(), name.end(), units);
-    std::copy(data, data + size, reinterpret_cast<BYTE*>(units + name.size()));
-    return block;
+std::size_t Value::PieceBytes(std::size_t nameUnits, std::size_t dataBytes) {
+    return sizeof(Value) + nameUnits * sizeof(char16_t) + dataBytes;
 }
 
-Value::Value(std::u16string_view name, DWORD type, const BYTE* data, std::size_t size)
-    : block_(Make(name, type, data, size)) {}
+Value* Value::Make(std::u16string_view name, DWORD type, std::size_t size) {
+    const std::uint32_t nameUnits = Fits32(name.size());
+    const std::uint32_t dataBytes = Fits32(size);
+    void* piece = ValueArena().Allocate(PieceBytes(nameUnits, dataBytes));
+    Value* value = new (piece) Value(nameUnits, dataBytes, type);
+    std::copy(name.begin(), name.end(), value->Units());
+    return value;
+}
 
-void Value::Replace(DWORD type, const BYTE* data, std::size_t size) {
-    block_ = Make(Name(), type, data, size);
+void Value::Free(Value* value) {
+    ValueArena().Free(value, PieceBytes(value->nameUnits_, value->dataBytes_));
+}
+
+bool Value::Fits(std::size_t size) const {
+    return size <= 0xFFFFFFFFu && ValueArena().AlikePieces(PieceBytes(nameUnits_, dataBytes_),
+                                                           PieceBytes(nameUnits_, size));
+}
+
+void Value::Retype(DWORD type, std::size_t size) {
+    type_ = type;
+    dataBytes_ = static_cast<std::uint32_t>(size);
 }
 
 } // namespace engine::registry
