@@ -170,6 +170,43 @@ TEST_P(RegFileAcrossBuffers, FaultAfterThemNamesItsLine) {
               error->ToString());
 }
 
+TEST_P(RegFileAcrossBuffers, ZeroAfterThemIsToldWithItsLine) {
+    const std::u16string lines =
+        LinesOfEveryLength() + u"\"Last\"=\"a" + std::u16string(1, 0) + u"\"\r\n";
+    std::optional<engine::RegFileError> error =
+        engine::LoadRegText(GetParam().encode(lines), "test.reg");
+    ASSERT_TRUE(error);
+    const std::string line = std::to_string(kValueLines + 3);
+    EXPECT_EQ(GetParam().encode == Version5Utf16
+                  ? "test.reg: not a registry file: a zero character in line " + line +
+                        " (binary data)"
+                  : "test.reg: not a registry file: a zero byte in line " + line +
+                        " (binary data, or UTF-16 without its byte order mark)",
+              error->ToString());
+}
+
+// Data over lines enough to fill the reader's buffer many times over keeps the name of its
+// first line, which the buffer no longer holds.
+TEST_P(RegFileAcrossBuffers, ValueOverManyLinesKeepsItsName) {
+    std::u16string text = u"[HKEY_LOCAL_MACHINE\\K]\r\n\"Hex \\\"Value\\\"\"=hex:00";
+    std::vector<BYTE> bytes = {0};
+    std::u16string list = u"\"List\"=multi_sz:\"a\"";
+    std::vector<BYTE> strings = {'a', 0, 0, 0};
+    for (int line = 0; line < 20000; ++line) {
+        text += u",\\\r\n  01,02,03";
+        bytes.insert(bytes.end(), {1, 2, 3});
+        list += u",\r\n  \"bc\"";
+        strings.insert(strings.end(), {'b', 0, 'c', 0, 0, 0});
+    }
+    strings.insert(strings.end(), {0, 0});
+    std::optional<engine::RegFileError> error =
+        engine::LoadRegText(GetParam().encode(text + u"\r\n" + list + u"\r\n"), "test.reg");
+    ASSERT_FALSE(error) << error->ToString();
+    EXPECT_EQ((ValueRead{REG_BINARY, bytes}),
+              ReadValue(HKEY_LOCAL_MACHINE, u"K", u"Hex \"Value\""));
+    EXPECT_EQ((ValueRead{REG_MULTI_SZ, strings}), ReadValue(HKEY_LOCAL_MACHINE, u"K", u"List"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Encodings, RegFileAcrossBuffers,
                          testing::Values(EncodedCase{"Regedit4", Regedit4},
                                          EncodedCase{"Utf8", Version5Utf8},
