@@ -7,8 +7,8 @@
 namespace engine::registry {
 namespace {
 
-// A piece given back keeps the address of the next where its bytes were; the grain of 4 need
-// not align it for a pointer.
+// A piece given back keeps the address of the next where its bytes were; a plain piece's
+// grain need not align it for a pointer.
 void* NextOf(void* piece) {
     void* next;
     std::memcpy(&next, piece, sizeof next);
@@ -21,39 +21,46 @@ void Link(void* piece, void* next) {
 
 } // namespace
 
-void* Arena::Allocate(std::size_t bytes) {
-    return bytes > kMostSmallBytes ? AllocateLarge(bytes) : AllocateSmall(Rounded(bytes));
-}
-
-void Arena::Free(void* piece, std::size_t bytes) {
+void* Arena::Take(std::size_t bytes, std::size_t grain) {
     if (bytes > kMostSmallBytes) {
-        FreeLarge(piece);
-        return;
+        return TakeLarge(bytes);
     }
-    void*& list = free_[Rounded(bytes) / kFinestGrain];
-    Link(piece, list);
-    list = piece;
-}
-
-void* Arena::AllocateSmall(std::size_t bytes) {
-    void*& list = free_[bytes / kFinestGrain];
+    const std::size_t rounded = Rounded(bytes, grain);
+    void*& list = FreeList(rounded, grain);
     if (void* reused = list) {
         list = NextOf(reused);
         return reused;
     }
-    if (static_cast<std::size_t>(end_ - next_) < bytes) {
+    return Carve(rounded, grain);
+}
+
+void Arena::GiveBack(void* piece, std::size_t bytes, std::size_t grain) {
+    if (bytes > kMostSmallBytes) {
+        GiveBackLarge(piece);
+        return;
+    }
+    void*& list = FreeList(Rounded(bytes, grain), grain);
+    Link(piece, list);
+    list = piece;
+}
+
+// From the newest block, aligned to the grain: plain pieces keep it at 4 bytes, a structure
+// after them may pass over 4.
+void* Arena::Carve(std::size_t bytes, std::size_t grain) {
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(next_);
+    char* piece = next_ + (((at + grain - 1) & ~(grain - 1)) - at);
+    if (!next_ || static_cast<std::size_t>(end_ - piece) < bytes) {
         Block* block = static_cast<Block*>(::operator new(kBlockBytes));
         block->next = blocks_;
         blocks_ = block;
-        next_ = reinterpret_cast<char*>(block) + sizeof(Block);
+        piece = reinterpret_cast<char*>(block) + sizeof(Block);
         end_ = reinterpret_cast<char*>(block) + kBlockBytes;
     }
-    void* piece = next_;
-    next_ += bytes;
+    next_ = piece + bytes;
     return piece;
 }
 
-void* Arena::AllocateLarge(std::size_t bytes) {
+void* Arena::TakeLarge(std::size_t bytes) {
     if (bytes > SIZE_MAX - sizeof(Large)) {
         throw std::bad_alloc();
     }
@@ -67,7 +74,7 @@ void* Arena::AllocateLarge(std::size_t bytes) {
     return large + 1;
 }
 
-void Arena::FreeLarge(void* piece) {
+void Arena::GiveBackLarge(void* piece) {
     Large* large = static_cast<Large*>(piece) - 1;
     (large->previous ? large->previous->next : large_) = large->next;
     if (large->next) {
@@ -85,19 +92,17 @@ void Arena::ReleaseAll() {
         large_ = large->next;
         ::operator delete(large);
     }
-    for (void*& list : free_) {
+    for (void*& list : plainFree_) {
+        list = nullptr;
+    }
+    for (void*& list : structureFree_) {
         list = nullptr;
     }
     next_ = end_ = nullptr;
 }
 
 Arena& RegistryArena() {
-    static Arena* const arena = new Arena(8);
-    return *arena;
-}
-
-Arena& ValueArena() {
-    static Arena* const arena = new Arena(4);
+    static Arena* const arena = new Arena;
     return *arena;
 }
 

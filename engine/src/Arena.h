@@ -1,8 +1,8 @@
 // The registry's memory. Keys, names, values and their tables are carved from large blocks,
-// so that each piece costs its own bytes and no heap header, and a registry emptied goes at
-// once, block by block. A piece given back waits on a list of its size for the next piece of
-// that size; a piece too large for a block's small share is the heap's own, linked so that it
-// goes with the rest.
+// so that each piece costs its own bytes and no heap header, a key's values lie beside it as
+// a load makes them, and a registry emptied goes at once, block by block. A piece given back
+// waits on a list of its size for the next piece of that size; a piece too large for a
+// block's small share is the heap's own, linked so that it goes with the rest.
 #pragma once
 
 #include <cstddef>
@@ -11,29 +11,31 @@ namespace engine::registry {
 
 class Arena {
 public:
-    // Pieces are aligned to, and take their room in steps of, the grain: 4 or 8 bytes.
-    explicit Arena(std::size_t grain) : grain_(grain) {}
+    Arena() = default;
     ~Arena() { ReleaseAll(); }
     Arena(const Arena&) = delete;
     Arena& operator=(const Arena&) = delete;
 
-    // Throws std::bad_alloc.
-    void* Allocate(std::size_t bytes);
-    // A piece of Allocate(bytes), given back.
-    void Free(void* piece, std::size_t bytes);
+    // Aligned for a pointer, in steps of 8 bytes; throws std::bad_alloc.
+    void* Allocate(std::size_t bytes) { return Take(bytes, kStructureGrain); }
+    void Free(void* piece, std::size_t bytes) { GiveBack(piece, bytes, kStructureGrain); }
+    // For a piece that holds no pointer, only numbers of 32 bits and less: in steps of 4 bytes.
+    void* AllocatePlain(std::size_t bytes) { return Take(bytes, kPlainGrain); }
+    void FreePlain(void* piece, std::size_t bytes) { GiveBack(piece, bytes, kPlainGrain); }
     // Every piece at once.
     void ReleaseAll();
 
-    // Whether a piece of one size serves for the other as it is, and goes back as either.
-    bool AlikePieces(std::size_t one, std::size_t other) const {
+    // Whether a plain piece of one size serves for the other as it is, and goes back as either.
+    static bool AlikePlainPieces(std::size_t one, std::size_t other) {
         if (one > kMostSmallBytes || other > kMostSmallBytes) {
             return one == other;
         }
-        return Rounded(one) == Rounded(other);
+        return Rounded(one, kPlainGrain) == Rounded(other, kPlainGrain);
     }
 
 private:
-    static const std::size_t kFinestGrain = 4;
+    static const std::size_t kPlainGrain = 4;
+    static const std::size_t kStructureGrain = 8;
     static const std::size_t kMostSmallBytes = 512;
     // A little under 64 KiB, so that the block and the heap's header fill 64 KiB.
     static const std::size_t kBlockBytes = 64 * 1024 - 32;
@@ -48,24 +50,28 @@ private:
     };
 
     // A piece given back holds the link to the next one of its size.
-    std::size_t Rounded(std::size_t bytes) const {
-        return bytes < sizeof(void*) ? sizeof(void*) : (bytes + grain_ - 1) & ~(grain_ - 1);
+    static std::size_t Rounded(std::size_t bytes, std::size_t grain) {
+        return bytes < sizeof(void*) ? sizeof(void*) : (bytes + grain - 1) & ~(grain - 1);
     }
-    void* AllocateSmall(std::size_t bytes);
-    void* AllocateLarge(std::size_t bytes);
-    void FreeLarge(void* piece);
+    void*& FreeList(std::size_t rounded, std::size_t grain) {
+        return grain == kPlainGrain ? plainFree_[rounded / kPlainGrain]
+                                    : structureFree_[rounded / kStructureGrain];
+    }
+    void* Take(std::size_t bytes, std::size_t grain);
+    void GiveBack(void* piece, std::size_t bytes, std::size_t grain);
+    void* Carve(std::size_t bytes, std::size_t grain);
+    void* TakeLarge(std::size_t bytes);
+    void GiveBackLarge(void* piece);
 
-    const std::size_t grain_;
-    void* free_[kMostSmallBytes / kFinestGrain + 1] = {};
+    void* plainFree_[kMostSmallBytes / kPlainGrain + 1] = {};
+    void* structureFree_[kMostSmallBytes / kStructureGrain + 1] = {};
     Block* blocks_ = nullptr;
     char* next_ = nullptr; // the rest of the newest block
     char* end_ = nullptr;
     Large* large_ = nullptr;
 };
 
-// The one registry's, never destroyed: they go with the process. Values, which hold no pointer,
-// take their room in steps of 4 bytes; the rest in steps of 8.
+// The one registry's, never destroyed: it goes with the process.
 Arena& RegistryArena();
-Arena& ValueArena();
 
 } // namespace engine::registry

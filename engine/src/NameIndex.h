@@ -6,9 +6,11 @@
 #include "RegistryWork.h"
 
 #include <cstdint>
-#include <optional>
 
 namespace engine::registry {
+
+// What a search answers when no entry is the one asked for: no table holds this many.
+const std::uint32_t kNoPosition = 0xFFFFFFFF;
 
 class NameIndex {
 public:
@@ -17,8 +19,8 @@ public:
     NameIndex(const NameIndex&) = delete;
     NameIndex& operator=(const NameIndex&) = delete;
 
-    // The first position of this hash for which same(position) holds.
-    template <class Same> std::optional<std::uint32_t> Find(std::uint32_t hash, Same same) const {
+    // The first position of this hash for which same(position) holds, else kNoPosition.
+    template <class Same> std::uint32_t Find(std::uint32_t hash, Same same) const {
         for (std::size_t slot = hash & Mask(); slots_[slot].position != kEmpty;
              slot = (slot + 1) & Mask()) {
             ++entriesVisited;
@@ -26,7 +28,7 @@ public:
                 return slots_[slot].position;
             }
         }
-        return std::nullopt;
+        return kNoPosition;
     }
 
     void Add(std::uint32_t hash, std::uint32_t position);

@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
-#include <optional>
 #include <string_view>
 
 namespace engine::registry {
@@ -29,8 +28,8 @@ public:
 
     // Null when no entry has that name.
     Entry Find(std::u16string_view name) const {
-        const std::optional<std::uint32_t> position = Position(name);
-        return position ? entries_[*position] : nullptr;
+        const std::uint32_t position = Position(name);
+        return position != kNoPosition ? entries_[position] : nullptr;
     }
 
     // For a name the table does not hold yet; the entry goes last.
@@ -47,19 +46,19 @@ public:
 
     // The last entry moves into the place of the one taken; null when there is none.
     Entry Take(std::u16string_view name) {
-        const std::optional<std::uint32_t> position = Position(name);
-        if (!position) {
+        const std::uint32_t position = Position(name);
+        if (position == kNoPosition) {
             return nullptr;
         }
         const std::uint32_t last = size_ - 1;
         if (NameIndex* index = Index()) {
-            index->Remove(HashName(name), *position);
-            if (*position != last) {
-                index->Move(HashName(NameOf(entries_[last])), last, *position);
+            index->Remove(HashName(name), position);
+            if (position != last) {
+                index->Move(HashName(NameOf(entries_[last])), last, position);
             }
         }
-        Entry taken = entries_[*position];
-        entries_[*position] = entries_[last];
+        Entry taken = entries_[position];
+        entries_[position] = entries_[last];
         --size_;
         return taken;
     }
@@ -67,8 +66,9 @@ public:
     // The entry at a position moves nowhere: another takes its place, under the same name.
     void Replace(std::uint32_t position, Entry entry) { entries_[position] = entry; }
 
-    // Where the entry of that name is, as At takes it.
-    std::optional<std::uint32_t> Position(std::u16string_view name) const {
+    // Where the entry of that name is, as At takes it; kNoPosition when there is none. (A
+    // number, not an optional one: its flag's store and its load as one word cost a stall.)
+    std::uint32_t Position(std::u16string_view name) const {
         if (size_ > kLookedThroughInTurn && !Index()) {
             MakeIndex();
         }
@@ -84,7 +84,7 @@ public:
                 return i;
             }
         }
-        return std::nullopt;
+        return kNoPosition;
     }
 
     std::size_t Size() const { return size_; }

@@ -49,7 +49,6 @@ void ClearRegistry() {
     state.handles.Clear();
     registry::TheRecentParents().Forget();
     registry::RegistryArena().ReleaseAll();
-    registry::ValueArena().ReleaseAll();
     for (Key*& root : state.roots) {
         root = Key::Make(u"");
     }

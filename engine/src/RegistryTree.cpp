@@ -47,8 +47,8 @@ Key& Key::MakeSubkey(std::u16string_view name) {
 
 Value* Key::ValueToWrite(std::u16string_view name, DWORD type, std::size_t size, Value*& replaced) {
     replaced = nullptr;
-    const std::optional<std::uint32_t> position = values_.Position(name);
-    if (!position) {
+    const std::uint32_t position = values_.Position(name);
+    if (position == kNoPosition) {
         Value* value = Value::Make(name, type, size);
         try {
             values_.Add(value);
@@ -58,14 +58,14 @@ Value* Key::ValueToWrite(std::u16string_view name, DWORD type, std::size_t size,
         }
         return value;
     }
-    Value* old = values_.At(*position);
+    Value* old = values_.At(position);
     if (old->Fits(size)) {
         old->Retype(type, size);
         return old;
     }
     // Under the spelling it was first set with.
     Value* value = Value::Make(old->Name(), type, size);
-    values_.Replace(*position, value);
+    values_.Replace(position, value);
     replaced = old;
     return value;
 }

@@ -25,19 +25,19 @@ std::size_t Value::PieceBytes(std::size_t nameUnits, std::size_t dataBytes) {
 Value* Value::Make(std::u16string_view name, DWORD type, std::size_t size) {
     const std::uint32_t nameUnits = Fits32(name.size());
     const std::uint32_t dataBytes = Fits32(size);
-    void* piece = ValueArena().Allocate(PieceBytes(nameUnits, dataBytes));
+    void* piece = RegistryArena().AllocatePlain(PieceBytes(nameUnits, dataBytes));
     Value* value = new (piece) Value(nameUnits, dataBytes, type);
     std::copy(name.begin(), name.end(), value->Units());
     return value;
 }
 
 void Value::Free(Value* value) {
-    ValueArena().Free(value, PieceBytes(value->nameUnits_, value->dataBytes_));
+    RegistryArena().FreePlain(value, PieceBytes(value->nameUnits_, value->dataBytes_));
 }
 
 bool Value::Fits(std::size_t size) const {
-    return size <= 0xFFFFFFFFu && ValueArena().AlikePieces(PieceBytes(nameUnits_, dataBytes_),
-                                                           PieceBytes(nameUnits_, size));
+    return size <= 0xFFFFFFFFu && Arena::AlikePlainPieces(PieceBytes(nameUnits_, dataBytes_),
+                                                          PieceBytes(nameUnits_, size));
 }
 
 void Value::Retype(DWORD type, std::size_t size) {

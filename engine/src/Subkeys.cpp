@@ -22,67 +22,70 @@ void Subkeys::Free(Subkeys* subkeys) {
 }
 
 Key* Subkeys::Find(std::u16string_view name) const {
-    if (ordered_) {
-        if (const std::optional<Key*> near = FindNearCursor(name)) {
-            return *near;
-        }
+    Key* near = nullptr;
+    if (ordered_ && FindNearCursor(name, near)) {
+        return near;
     }
-    const std::optional<std::uint32_t> position = table_.Position(name);
-    if (!position) {
+    const std::uint32_t position = table_.Position(name);
+    if (position == kNoPosition) {
         return nullptr;
     }
     // A walk that passed over some keys goes on from the one found.
     if (ordered_ && orderIsTables_) {
-        cursor_ = *position;
+        cursor_ = position;
     }
-    return table_.At(*position);
+    return table_.At(position);
 }
 
-std::optional<Key*> Subkeys::FindNearCursor(std::u16string_view name) const {
+bool Subkeys::FindNearCursor(std::u16string_view name, Key*& found) const {
+    found = nullptr;
     if (Size() == 0) {
-        return nullptr;
+        return true;
     }
     ++entriesVisited;
     Key* const atCursor = OrderAt(cursor_);
     const int order = CompareNames(name, atCursor->Name());
     if (order == 0) {
-        return atCursor;
+        found = atCursor;
+        return true;
     }
-    return order > 0 ? FindAfterCursor(name) : FindBeforeCursor(name);
+    return order > 0 ? FindAfterCursor(name, found) : FindBeforeCursor(name, found);
 }
 
 // A walk that passed over a key goes on after it.
-std::optional<Key*> Subkeys::FindAfterCursor(std::u16string_view name) const {
+bool Subkeys::FindAfterCursor(std::u16string_view name, Key*& found) const {
     for (std::size_t next = cursor_ + 1; next <= cursor_ + 2; ++next) {
         if (next == Size()) {
-            return nullptr; // after the last
+            return true; // after the last
         }
         ++entriesVisited;
         const int atNext = CompareNames(name, OrderAt(next)->Name());
         if (atNext < 0) {
-            return nullptr; // between two
+            return true; // between two
         }
         if (atNext == 0) {
             cursor_ = static_cast<std::uint32_t>(next);
-            return OrderAt(next);
+            found = OrderAt(next);
+            return true;
         }
     }
-    return std::nullopt;
+    return false;
 }
 
-std::optional<Key*> Subkeys::FindBeforeCursor(std::u16string_view name) const {
+bool Subkeys::FindBeforeCursor(std::u16string_view name, Key*& found) const {
     if (cursor_ == 0) {
-        return nullptr; // before the first
+        return true; // before the first
     }
     ++entriesVisited;
     const int atFirst = CompareNames(name, OrderAt(0)->Name());
     if (atFirst > 0) {
-        return std::nullopt;
+        return false;
     }
     if (atFirst == 0) {
         cursor_ = 0;
+        found = OrderAt(0);
     }
-    return atFirst == 0 ? OrderAt(0) : nullptr; // or before the first
+    return true; // the first, or before it
 }
 
 void Subkeys::Add(Key* key) {

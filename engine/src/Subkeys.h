@@ -8,7 +8,6 @@
 #include "ArenaArray.h"
 #include "NameTable.h"
 
-#include <optional>
 #include <string_view>
 
 namespace engine::registry {
@@ -38,11 +37,11 @@ public:
 private:
     Subkeys() = default;
 
-    // While the order holds: the key, null when it is none of them, nothing when they cannot
-    // tell.
-    std::optional<Key*> FindNearCursor(std::u16string_view name) const;
-    std::optional<Key*> FindAfterCursor(std::u16string_view name) const;
-    std::optional<Key*> FindBeforeCursor(std::u16string_view name) const;
+    // While the order holds: whether they tell, and then the key, null when it is none of
+    // them. (Not an optional pointer: its two stores and its load as one cost a stall.)
+    bool FindNearCursor(std::u16string_view name, Key*& found) const;
+    bool FindAfterCursor(std::u16string_view name, Key*& found) const;
+    bool FindBeforeCursor(std::u16string_view name, Key*& found) const;
     // The key at this index of the order, while it holds.
     Key* OrderAt(std::size_t index) const {
         return orderIsTables_ ? table_.At(index) : order_[index];
