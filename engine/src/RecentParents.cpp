@@ -5,9 +5,33 @@
 
 namespace engine::registry {
 
+namespace {
+
+// Four units a step, where the first three are not it: the steps' reads do not wait on each
+// other.
+std::size_t UnitsBeforeNull(const char16_t* text) {
+    for (std::size_t length = 0;; length += 4) {
+        if (text[length] == 0) {
+            return length;
+        }
+        if (text[length + 1] == 0) {
+            return length + 1;
+        }
+        if (text[length + 2] == 0) {
+            return length + 2;
+        }
+        if (text[length + 3] == 0) {
+            return length + 3;
+        }
+    }
+}
+
+} // namespace
+
 // One `\` at the start and one at the end name nothing; any other empty name finds nothing.
 Key* RecentParents::Find(Key& from, const char16_t* path) {
-    std::u16string_view rest(path[0] == u'\\' ? path + 1 : path);
+    const char16_t* const units = path[0] == u'\\' ? path + 1 : path;
+    std::u16string_view rest(units, UnitsBeforeNull(units));
     if (rest.empty()) {
         return &from;
     }
@@ -35,7 +59,7 @@ Key* RecentParents::ParentAt(Key& from, std::u16string_view path) {
     Parent* oldest = &parents_[0];
     for (Parent& parent : parents_) {
         if (parent.key && parent.from == &from && parent.path.size() == path.size() &&
-            std::memcmp(parent.path.data(), path.data(), path.size() * 2) == 0) {
+            SameUnits(parent.path.data(), path.data(), path.size())) {
             parent.used = ++uses_;
             return parent.key;
         }

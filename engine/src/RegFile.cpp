@@ -1,20 +1,15 @@
 // Loading a .reg file and the files it includes: all of it or, at a fault, nothing.
 #include "RegFileParser.h"
+#include "RegistryNames.h"
 #include "RegistryState.h"
 
 #include "engine/RegFile.h"
 
-#include <cstring>
 #include <new>
 #include <stdexcept>
 
 namespace engine {
 namespace {
-
-bool SameUnits(std::u16string_view one, std::u16string_view other) {
-    return one.size() == other.size() &&
-           (one.empty() || std::memcmp(one.data(), other.data(), one.size() * 2) == 0);
-}
 
 class CheckOnly : public regfile::Changes {
 public:
@@ -34,7 +29,8 @@ public:
             slash == std::u16string_view::npos ? std::u16string_view() : path.substr(0, slash);
         const std::u16string_view name =
             slash == std::u16string_view::npos ? path : path.substr(slash + 1);
-        if (!parent_ || root != parentRoot_ || !SameUnits(parentPath, parentPath_)) {
+        if (!parent_ || root != parentRoot_ || parentPath.size() != parentPath_.size() ||
+            !registry::SameUnits(parentPath.data(), parentPath_.data(), parentPath.size())) {
             registry::Key& rootKey = *registry::RootKey(root);
             parent_ = parentPath.empty() ? &rootKey : registry::MakeKey(rootKey, parentPath);
             parentRoot_ = root;

@@ -33,6 +33,26 @@ int CompareNames(std::u16string_view left, std::u16string_view right) {
     return left.size() == right.size() ? 0 : (left.size() < right.size() ? -1 : 1);
 }
 
+// Four units a step.
+bool SameUnits(const char16_t* left, const char16_t* right, std::size_t units) {
+    std::size_t i = 0;
+    for (; i + 4 <= units; i += 4) {
+        std::uint64_t a;
+        std::uint64_t b;
+        std::memcpy(&a, left + i, sizeof a);
+        std::memcpy(&b, right + i, sizeof b);
+        if (a != b) {
+            return false;
+        }
+    }
+    for (; i < units; ++i) {
+        if (left[i] != right[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // FNV-1a over the folded units.
 std::uint32_t HashName(std::u16string_view name) {
     std::uint32_t hash = 2166136261u;

@@ -16,11 +16,14 @@ inline char16_t FoldName(char16_t c) {
 
 // Below, equal to or above zero as left sorts before, with or after right.
 int CompareNames(std::u16string_view left, std::u16string_view right);
+// Whether two runs of as many units are alike. Names are short: memcmp's call costs more
+// than the comparison.
+bool SameUnits(const char16_t* left, const char16_t* right, std::size_t units);
+
 // Most names are asked for as they were made: alike unit for unit, they need no folding.
 inline bool SameName(std::u16string_view left, std::u16string_view right) {
     return left.size() == right.size() &&
-           (std::memcmp(left.data(), right.data(), left.size() * sizeof(char16_t)) == 0 ||
-            CompareNames(left, right) == 0);
+           (SameUnits(left.data(), right.data(), left.size()) || CompareNames(left, right) == 0);
 }
 // Alike for names that are the same.
 std::uint32_t HashName(std::u16string_view name);

@@ -102,7 +102,7 @@ void Discard(Key* key) {
     while (!pending.empty()) {
         Key* next = pending.back();
         pending.pop_back();
-        next->deleted_ = true;
+        next->handles_ |= Key::kDeleted;
         if (Subkeys* subkeys = next->subkeys_) {
             for (std::size_t i = 0; i < subkeys->Size(); ++i) {
                 pending.push_back(subkeys->At(i));
@@ -111,7 +111,7 @@ void Discard(Key* key) {
             Subkeys::Free(subkeys);
         }
         // Else its handles own it now.
-        if (next->openHandles_ == 0) {
+        if (next->handles_ == Key::kDeleted) {
             Key::Free(next);
         }
     }

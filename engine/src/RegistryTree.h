@@ -50,24 +50,25 @@ public:
     const Value& ValueAt(std::size_t position) const { return *values_.At(position); }
 
     // Set on a key taken out of the tree while a handle may still hold it.
-    bool Deleted() const { return deleted_; }
-    void Opened() { ++openHandles_; }
+    bool Deleted() const { return (handles_ & kDeleted) != 0; }
+    void Opened() { ++handles_; }
     // True when the key is deleted and that was its last handle: the caller then frees it.
-    bool Closed() { return --openHandles_ == 0 && deleted_; }
+    bool Closed() { return --handles_ == kDeleted; }
 
 private:
     friend void Discard(Key* key);
 
-    explicit Key(std::size_t nameUnits)
-        : nameUnits_(static_cast<std::uint32_t>(nameUnits)), openHandles_(0), deleted_(false) {}
+    explicit Key(std::size_t nameUnits) : nameUnits_(static_cast<std::uint32_t>(nameUnits)) {}
     // The value to write size bytes of data into, and the one it replaces, to be freed after.
     Value* ValueToWrite(std::u16string_view name, DWORD type, std::size_t size, Value*& replaced);
 
     Subkeys* subkeys_ = nullptr; // none until the first subkey
     NameTable<Value*> values_;
     std::uint32_t nameUnits_;
-    std::uint32_t openHandles_ : 31;
-    std::uint32_t deleted_ : 1;
+    // The open handles, and kDeleted once the key left the tree: one word, read and written
+    // whole.
+    static const std::uint32_t kDeleted = 0x80000000u;
+    std::uint32_t handles_ = 0;
 };
 
 // Takes a key that left the tree out of use: it and every key below it answer as deleted.
