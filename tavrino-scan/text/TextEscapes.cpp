@@ -1,4 +1,4 @@
-#include "output/TextEscapes.h"
+#include "text/TextEscapes.h"
 
 #include "engine/Utf.h"
 
