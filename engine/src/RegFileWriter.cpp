@@ -4,6 +4,7 @@
 
 #include "engine/RegFile.h"
 #include "engine/RegistryWalk.h"
+#include "engine/Utf.h"
 
 #include <windows.h>
 
@@ -15,14 +16,9 @@
 namespace engine {
 namespace {
 
-
 // Longer strings go as hex, in short lines, so that no line nears a reader's line limit.
 const DWORD kMostQuotedBytes = 1 << 20;
 const std::size_t kHexLineEnd = 77;
-
-bool IsSurrogate(char16_t unit, char16_t first) {
-    return (unit & 0xFC00) == first;
-}
 
 // Text that a string line gives back unit for unit: no null but the last, no line break or
 // other control character than tab, surrogates only in pairs.
@@ -39,11 +35,11 @@ bool IsPlainText(const WalkedValue& value, std::u16string_view& text) {
     }
     for (std::size_t i = 0; i < units; ++i) {
         const char16_t unit = unitAt(i);
-        if ((unit < 0x20 && unit != u'\t') || IsSurrogate(unit, 0xDC00)) {
+        if ((unit < 0x20 && unit != u'\t') || IsLowSurrogate(unit)) {
             return false;
         }
-        if (IsSurrogate(unit, 0xD800)) {
-            if (i + 1 == units || !IsSurrogate(unitAt(i + 1), 0xDC00)) {
+        if (IsHighSurrogate(unit)) {
+            if (i + 1 == units || !IsLowSurrogate(unitAt(i + 1))) {
                 return false;
             }
             ++i;
@@ -176,8 +172,7 @@ std::string WriteRegFileTo(Utf16File& file) {
     }
     // The CR of the line end is not the line's.
     if (file.LongestLine() - 1 > kMostLineUnits) {
-        return "a name is too long for a line of " + std::to_string(kMostLineUnits) +
-               " characters";
+        return "a name is too long for a line of " + std::to_string(kMostLineUnits) + " characters";
     }
     return "";
 }

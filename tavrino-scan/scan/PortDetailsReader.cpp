@@ -24,7 +24,6 @@ bool OpenUnimodem(HKEY driver, std::u16string_view driverKey, RegistryKey& unimo
 
 } // namespace
 
-
 void PortDetailsReader::ReadDriverKey(LPCWSTR name, LPCWSTR path, HKEY key) {
     details_.Clear();
     details_.dll.Read(key, u"Dll");
