@@ -3,10 +3,11 @@
 # separated by commas.
 function(tavrino_read_constant variable file name)
     file(STRINGS ${PROJECT_SOURCE_DIR}/${file} lines REGEX "const [A-Za-z_: ]+ ${name} = ")
-    if(NOT lines MATCHES "${name} = ([^;]+);")
+    if(NOT lines MATCHES "${name} = ([0-9a-z <*]+)")
         message(FATAL_ERROR "no constant ${name} in ${file}")
     endif()
-    string(REGEX REPLACE "([0-9]+)u?l?l?" "\\1" expression "${CMAKE_MATCH_1}")
+    # The only suffix the constants use.
+    string(REPLACE "ull" "" expression "${CMAKE_MATCH_1}")
     math(EXPR value "${expression}")
     set(${variable} ${value} PARENT_SCOPE)
 endfunction()

@@ -8,6 +8,7 @@ tavrino_unit_test(tavrino_scan_tests
     ${scan_tests}/export/RegistryExportTest.cpp
     ${scan_tests}/loading/RegistryFilesDialectTest.cpp
     ${scan_tests}/options/OptionTableTest.cpp
+    ${scan_tests}/output/PortFieldsTest.cpp
     ${scan_tests}/output/PortOutputTest.cpp
     ${scan_tests}/scan/PortDetailsReaderTest.cpp
     ${scan_tests}/scan/PortScanNotesTest.cpp
