@@ -1,5 +1,7 @@
 #include "Arena.h"
 
+#include "FreshPages.h"
+
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -51,6 +53,7 @@ void* Arena::Carve(std::size_t bytes, std::size_t grain) {
     char* piece = next_ + (((at + grain - 1) & ~(grain - 1)) - at);
     if (!next_ || static_cast<std::size_t>(end_ - piece) < bytes) {
         Block* block = static_cast<Block*>(::operator new(kBlockBytes));
+        PrepareFreshPages(block, kBlockBytes);
         block->next = blocks_;
         blocks_ = block;
         piece = reinterpret_cast<char*>(block) + sizeof(Block);

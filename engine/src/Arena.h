@@ -37,8 +37,9 @@ private:
     static const std::size_t kPlainGrain = 4;
     static const std::size_t kStructureGrain = 8;
     static const std::size_t kMostSmallBytes = 512;
-    // A little under 64 KiB, so that the block and the heap's header fill 64 KiB.
-    static const std::size_t kBlockBytes = 64 * 1024 - 32;
+    // A little under 256 KiB, so that the block and the heap's header fill 256 KiB: its pages
+    // are asked for at once, and no more than a block is ever asked for ahead.
+    static const std::size_t kBlockBytes = 256 * 1024 - 32;
 
     struct Block {
         Block* next;

@@ -65,8 +65,11 @@ bool ParseValueName(std::u16string_view line, std::u16string_view& rest, std::u1
     std::size_t end = 1;
     bool escapes = false;
     if (line.front() == u'"') {
-        while (end < line.size() && line[end] != u'"') {
-            escapes = escapes || line[end] == u'\\';
+        // Most names hold no backslash: the first quote after the opening one closes them.
+        end = line.find(u'"', 1);
+        escapes = line.substr(1, end == std::u16string_view::npos ? end : end - 1).find(u'\\') !=
+                  std::u16string_view::npos;
+        for (end = escapes ? 1 : end; escapes && end < line.size() && line[end] != u'"';) {
             end += line[end] == u'\\' ? 2 : 1;
         }
         if (end >= line.size()) {
@@ -231,18 +234,6 @@ void Warn(const Reading& reading, int line, const std::string& text) {
 
 void Fail(const RegFileLines& lines, const std::string& message) {
     throw ParseError{lines.Number(), message};
-}
-
-std::u16string_view Trim(std::u16string_view text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && (text[begin] == u' ' || text[begin] == u'\t')) {
-        ++begin;
-    }
-    while (end > begin && (text[end - 1] == u' ' || text[end - 1] == u'\t')) {
-        --end;
-    }
-    return text.substr(begin, end - begin);
 }
 
 // The text between escapes goes in whole.

@@ -23,8 +23,10 @@ struct ValueData {
     DWORD type = REG_NONE;
     bool isText = false;
     std::vector<BYTE> bytes;
-    std::u16string_view text; // valid until the next line is read
-    std::u16string unescaped; // the text of a string with escapes
+    // Where the line holds it, valid until the next line is read; or, for one with escapes,
+    // in unescaped.
+    std::u16string_view text;
+    std::u16string unescaped;
 
     // The value's data: the bytes, or the text in UTF-16LE with a null after it.
     std::size_t Size() const { return isText ? (text.size() + 1) * 2 : bytes.size(); }
@@ -95,7 +97,18 @@ void Warn(const Reading& reading, int line, const std::string& text);
 std::u16string Unescape(std::u16string_view text);
 void AppendUnescaped(std::u16string_view text, std::u16string& out);
 
-std::u16string_view Trim(std::u16string_view text);
+// Every line is trimmed, most several times: inline.
+inline std::u16string_view Trim(std::u16string_view text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && (text[begin] == u' ' || text[begin] == u'\t')) {
+        ++begin;
+    }
+    while (end > begin && (text[end - 1] == u' ' || text[end - 1] == u'\t')) {
+        --end;
+    }
+    return text.substr(begin, end - begin);
+}
 
 // Whether text starts with prefix, given in lower case, letter case aside.
 bool StartsWithNoCase(std::u16string_view text, std::u16string_view prefix);

@@ -194,6 +194,25 @@ void ParseMultiSz(RegFileLines& lines, std::u16string_view piece, ValueData& val
 
 } // namespace
 
+namespace {
+
+// The units in UTF-16LE at data; returns where they end.
+BYTE* PutUnits(std::u16string_view units, BYTE* data) {
+    if (LittleEndian()) {
+        if (!units.empty()) {
+            std::memcpy(data, units.data(), units.size() * sizeof(char16_t));
+        }
+        return data + units.size() * sizeof(char16_t);
+    }
+    for (const char16_t unit : units) {
+        *data++ = static_cast<BYTE>(unit & 0xFF);
+        *data++ = static_cast<BYTE>(unit >> 8);
+    }
+    return data;
+}
+
+} // namespace
+
 void ValueData::WriteTo(BYTE* data) const {
     if (!isText) {
         if (!bytes.empty()) {
@@ -201,15 +220,7 @@ void ValueData::WriteTo(BYTE* data) const {
         }
         return;
     }
-    if (LittleEndian() && !text.empty()) {
-        std::memcpy(data, text.data(), text.size() * sizeof(char16_t));
-        data += text.size() * sizeof(char16_t);
-    } else {
-        for (const char16_t unit : text) {
-            *data++ = static_cast<BYTE>(unit & 0xFF);
-            *data++ = static_cast<BYTE>(unit >> 8);
-        }
-    }
+    data = PutUnits(text, data);
     data[0] = 0;
     data[1] = 0;
 }
