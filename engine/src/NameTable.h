@@ -32,6 +32,13 @@ public:
         return position != kNoPosition ? entries_[position] : nullptr;
     }
 
+    // Room for one entry more, so that the next Add takes no memory.
+    void MakeRoomForOne() {
+        if (size_ == capacity_) {
+            Grow();
+        }
+    }
+
     // For a name the table does not hold yet; the entry goes last.
     void Add(Entry entry) {
         if (size_ == capacity_) {

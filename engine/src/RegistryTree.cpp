@@ -49,13 +49,11 @@ Value* Key::ValueToWrite(std::u16string_view name, DWORD type, std::size_t size,
     replaced = nullptr;
     const std::uint32_t position = values_.Position(name);
     if (position == kNoPosition) {
+        // The table's room first: a key, its table and its values then lie in that order, the
+        // values' plain pieces after all that a pointer is aligned for.
+        values_.MakeRoomForOne();
         Value* value = Value::Make(name, type, size);
-        try {
-            values_.Add(value);
-        } catch (...) {
-            Value::Free(value);
-            throw;
-        }
+        values_.Add(value);
         return value;
     }
     Value* old = values_.At(position);

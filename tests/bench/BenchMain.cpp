@@ -1,12 +1,14 @@
 // The benchmarks of the port scan and of tavrino-scan, then the ratios their targets are set in.
 //   tavrino_scan_bench [--scan=PATH --load-only=PATH --exports=DIR [--wine]
-//                      [--scan-exe=PATH --empty-exe=PATH]]
+//                      [--scan-exe=PATH --empty-exe=PATH [--load-only-exe=PATH]]]
 //                      [--tool-sizes=N,N...] [--wine-sizes=N,N...] [--registry=FILE.reg]
 //                      [benchmark options]
 // Without --scan only Enumerate is measured. --wine compares with Wine's `reg import`, in the
 // prefix that WINEPREFIX names; --scan-exe runs tavrino-scan.exe there beside the Linux build,
-// with Wine's start measured by the empty program --empty-exe.
+// with Wine's start measured by the empty program --empty-exe and the load alone by
+// --load-only-exe.
 #include "EnumerateBenchmark.h"
+#include "ListGrowth.h"
 #include "Targets.h"
 #include "ToolBenchmark.h"
 #include "WineScanBenchmark.h"
@@ -25,7 +27,7 @@ const std::vector<std::size_t> kEnumerateSizes = {100, 10000, 100000};
 struct Options {
     ToolSetup tool;
     std::vector<std::size_t> toolSizes = {10000, 100000, 1000000};
-    std::vector<std::size_t> wineSizes = {100000};
+    std::vector<std::size_t> wineSizes = {10000, 100000, 1000000};
     std::string deviceExport = TAVRINO_SOURCE_DIR "/tests/fixtures/device-registry.reg";
 };
 
@@ -59,6 +61,8 @@ Options TakeOptions(std::vector<char*>& arguments) {
             options.tool.scanExe = value;
         } else if (name == "--empty-exe") {
             options.tool.emptyExe = value;
+        } else if (name == "--load-only-exe") {
+            options.tool.loadOnlyExe = value;
         } else if (name == "--wine-sizes") {
             options.wineSizes = Sizes(value);
         } else if (name == "--tool-sizes") {
@@ -90,6 +94,7 @@ int main(int argc, char** argv) {
     const bool tool = !options.tool.scan.empty();
     if (tool) {
         RegisterToolBenchmarks(options.tool, options.toolSizes);
+        RegisterListGrowthBenchmarks(options.toolSizes);
         RegisterLargeValueBenchmarks(options.tool);
         RegisterWineScanBenchmarks(options.tool, options.wineSizes);
     }
@@ -98,6 +103,7 @@ int main(int argc, char** argv) {
     PrintEnumerateTargets(reporter, kEnumerateSizes, std::cout);
     if (tool) {
         PrintToolTargets(reporter, options.toolSizes, std::cout);
+        PrintCostPerInstance(reporter, options.toolSizes, std::cout);
         PrintOutputFormatTargets(reporter, options.toolSizes, std::cout);
         PrintLargeValueTargets(reporter, std::cout);
         PrintWineScanTargets(reporter, options.wineSizes, std::cout);

@@ -9,12 +9,13 @@
 #include <vector>
 
 struct ToolSetup {
-    std::string scan;     // tavrino-scan
-    std::string loadOnly; // tavrino_load_only
-    std::string exports;  // the folder the exports are written to
-    bool wine = false;    // whether `wine` runs, in a prefix of its own (WINEPREFIX)
-    std::string scanExe;  // tavrino-scan.exe of the win32 tree, run under Wine; empty: none
-    std::string emptyExe; // a console program of the same toolchain that does nothing
+    std::string scan;        // tavrino-scan
+    std::string loadOnly;    // tavrino_load_only
+    std::string exports;     // the folder the exports are written to
+    bool wine = false;       // whether `wine` runs, in a prefix of its own (WINEPREFIX)
+    std::string scanExe;     // tavrino-scan.exe of the win32 tree, run under Wine; empty: none
+    std::string emptyExe;    // a console program of the same toolchain that does nothing
+    std::string loadOnlyExe; // the load alone of the win32 tree; empty: none
 };
 
 // The synthetic device's export with that many instances, written into setup.exports.

@@ -21,7 +21,7 @@ configure_tree bench >&2
 build_tree bench --target tavrino_scan_bench tavrino-scan tavrino_load_only >&2
 "$root/scripts/install-deps.sh" run >&2
 configure_tree win32 >&2
-build_tree win32 --target tavrino-scan tavrino-empty-console >&2
+build_tree win32 --target tavrino-scan tavrino-empty-console tavrino-load-only >&2
 win32=$build/win32
 
 # Wine's own prefix for the comparison, never the user's; its server ends with this script.
@@ -38,7 +38,8 @@ trap 'WINEPREFIX=$WINEPREFIX-import wineserver -k 2>/dev/null || true' EXIT
 "$tree/tests/bench/tavrino_scan_bench" --scan="$tree/tavrino-scan/tavrino-scan" \
     --load-only="$tree/tests/bench/tavrino_load_only" --exports="$tree/exports" --wine \
     --scan-exe="$win32/tavrino-scan/tavrino-scan.exe" \
-    --empty-exe="$win32/tests/bench/wine/tavrino-empty-console.exe" "$@"
+    --empty-exe="$win32/tests/bench/wine/tavrino-empty-console.exe" \
+    --load-only-exe="$win32/tests/bench/wine/tavrino-load-only.exe" "$@"
 WINEPREFIX=$WINEPREFIX-import wineserver -k 2>/dev/null || true
 trap - EXIT
 

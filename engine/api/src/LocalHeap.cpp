@@ -1,9 +1,11 @@
 // LocalAlloc and LocalFree of a program on the engine, recording nothing. The port scan takes a
 // few small blocks for each port and gives most back at once, which costs the C heap far more
 // than the scan's own work: blocks up to 256 bytes come from size classes of their own, carved
-// from 64 KiB chunks of the program's operator new and kept for reuse once freed. Larger ones
-// are operator new's. Each block has its class in the 8 bytes before it. The program runs one
-// thread.
+// from 64 KiB chunks of the program's operator new, their pages asked for at once, and kept for
+// reuse once freed. Larger ones are operator new's. Each block has its class in the 8 bytes
+// before it. The program runs one thread.
+#include "FreshPages.h"
+
 #include <windows.h>
 
 #include <cstddef>
@@ -44,6 +46,7 @@ char* SmallBlock(std::size_t blockClass) {
         if (!chunkAt) {
             return nullptr;
         }
+        engine::PrepareFreshPages(chunkAt, kChunk);
     }
     char* block = chunkAt;
     chunkAt += bytes;
