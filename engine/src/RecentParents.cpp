@@ -1,6 +1,5 @@
 #include "RecentParents.h"
 
-#include <cstring>
 #include <new>
 
 namespace engine::registry {
@@ -74,11 +73,9 @@ Key* RecentParents::ParentAt(Key& from, std::u16string_view path) {
     } catch (const std::bad_alloc&) {
         return key; // found as before, only not kept
     }
-    {
-        oldest->from = &from;
-        oldest->key = key;
-        oldest->used = ++uses_;
-    }
+    oldest->from = &from;
+    oldest->key = key;
+    oldest->used = ++uses_;
     return key;
 }
 

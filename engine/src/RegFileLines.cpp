@@ -66,9 +66,9 @@ std::u16string_view WithoutComment(std::u16string_view line) {
 
 // Each unit but the last is no zero, and a CR is followed by LF; a loop without an early end,
 // which the compiler does many units at a time.
-template <class Unit> bool NoZeroNorCarriageReturnAlone(const Unit* units, std::size_t count) {
-    Unit zero = 0;
-    Unit alone = 0;
+bool NoZeroNorCarriageReturnAlone(const char16_t* units, std::size_t count) {
+    char16_t zero = 0;
+    char16_t alone = 0;
     for (std::size_t i = 0; i + 1 < count; ++i) {
         zero |= units[i] == 0;
         alone |= (units[i] == '\r') & (units[i + 1] != '\n');
@@ -224,23 +224,17 @@ bool RegFileLines::Fill() {
     return count != 0;
 }
 
-// The checks of Decode, a buffer at a time rather than a line at a time: each line they find
-// clean needs no check of its own. The last unit waits for the next, which may be its LF.
+// DecodeUtf16's checks, a buffer at a time rather than a line at a time: each line they find
+// clean, in the buffer, needs no check of its own. The last unit waits for the next, which may
+// be its LF. (8-bit text is checked as it is widened, which costs next to nothing more.)
 void RegFileLines::CheckNewUnits() {
-    const std::size_t from = checkedEnd_ > begin_ ? checkedEnd_ : begin_;
-    const std::size_t units = (end_ - from) / UnitBytes();
-    if (units < 2) {
+    if (encoding_ != Encoding::kUtf16Le || !LittleEndian()) {
         return;
     }
-    bool clean = false;
-    if (encoding_ != Encoding::kUtf16Le) {
-        clean = NoZeroNorCarriageReturnAlone(reinterpret_cast<const unsigned char*>(Bytes()) + from,
-                                             units);
-    } else if (LittleEndian()) {
-        clean = NoZeroNorCarriageReturnAlone(buffer_.data() + from / 2, units);
-    }
-    if (clean) {
-        checkedEnd_ = from + (units - 1) * UnitBytes();
+    const std::size_t from = checkedEnd_ > begin_ ? checkedEnd_ : begin_;
+    const std::size_t units = (end_ - from) / 2;
+    if (units >= 2 && NoZeroNorCarriageReturnAlone(buffer_.data() + from / 2, units)) {
+        checkedEnd_ = from + (units - 1) * 2;
     }
 }
 

@@ -119,8 +119,8 @@ std::string OverLoad(const RatioReporter::Result* scan, std::size_t instances) {
 
 // Peak memory against the UTF-16 export, judged where the registry outweighs the program.
 std::string PeakOverUtf16(const RatioReporter::Result* scan, std::size_t instances,
-                          double programMiB = 0) {
-    const double peak = (Counter(scan, "peak_MiB") - programMiB) / Counter(scan, "utf16_MiB");
+                          double peakMiB) {
+    const double peak = peakMiB / Counter(scan, "utf16_MiB");
     return instances >= kFewestInstancesForPeak
                ? Verdict(scan, scan, peak, peak <= kMostPeakOverUtf16)
                : Told(scan, peak);
@@ -154,7 +154,8 @@ void PrintToolTargets(const RatioReporter& results, const std::vector<std::size_
                  Figure("%.3f", Counter(scan, "load_s")), Figure("%.3f", scanSeconds),
                  OverLoad(scan, instances), Figure("%.3f", Counter(scan, "decode_s")),
                  Verdict(scan, scan, overDecode, overDecode <= kMostLinesOverDecode),
-                 Figure("%.1f", Counter(scan, "peak_MiB")), PeakOverUtf16(scan, instances),
+                 Figure("%.1f", Counter(scan, "peak_MiB")),
+                 PeakOverUtf16(scan, instances, Counter(scan, "peak_MiB")),
                  wine ? Figure("%.2f", wine->seconds) : "-",
                  Verdict(wine, scan, wineOverScan, wineOverScan >= kLeastWineOverScan)},
                 widths);
@@ -210,7 +211,8 @@ void PrintOutputFormatTargets(const RatioReporter& results, const std::vector<st
                  Figure("%.1f", Counter(scan, "utf16_MiB")),
                  Figure("%.3f", Counter(scan, "scan_s")), Figure("%.3f", Counter(scan, "decode_s")),
                  Verdict(scan, scan, overDecode, overDecode <= kMostFormatOverDecode),
-                 Figure("%.1f", Counter(scan, "peak_MiB")), PeakOverUtf16(scan, instances)},
+                 Figure("%.1f", Counter(scan, "peak_MiB")),
+                 PeakOverUtf16(scan, instances, Counter(scan, "peak_MiB"))},
                 widths);
         }
     }
@@ -252,7 +254,8 @@ void WineRow(std::ostream& out, const std::vector<int>& widths, const std::strin
          Verdict(run, run, overDecode, overDecode <= mostOverDecode),
          Figure("%.1f", Counter(run, "wine_peak_MiB")),
          Figure("%.1f", Counter(run, "start_peak_MiB")),
-         PeakOverUtf16(run, instances, Counter(run, "start_peak_MiB"))},
+         PeakOverUtf16(run, instances,
+                       Counter(run, "wine_peak_MiB") - Counter(run, "start_peak_MiB"))},
         widths);
 }
 

@@ -26,6 +26,7 @@ struct FreeBlock {
 };
 
 FreeBlock* freeBlocks[kLargest / kGrain + 1];
+char* lastChunk = nullptr;
 char* chunkAt = nullptr;
 char* chunkEnd = nullptr;
 
@@ -41,12 +42,17 @@ char* SmallBlock(std::size_t blockClass) {
     }
     const std::size_t bytes = kHeader + blockClass * kGrain;
     if (static_cast<std::size_t>(chunkEnd - chunkAt) < bytes) {
-        chunkAt = static_cast<char*>(::operator new(kChunk, std::nothrow));
-        chunkEnd = chunkAt ? chunkAt + kChunk : nullptr;
-        if (!chunkAt) {
+        char* chunk = static_cast<char*>(::operator new(kChunk, std::nothrow));
+        if (!chunk) {
             return nullptr;
         }
-        engine::PrepareFreshPages(chunkAt, kChunk);
+        engine::PrepareFreshPages(chunk, kChunk);
+        // Each chunk holds the last one's address first: all stay reachable, as a leak check
+        // sees them, however many the program keeps.
+        std::memcpy(chunk, &lastChunk, sizeof lastChunk);
+        lastChunk = chunk;
+        chunkAt = chunk + kHeader;
+        chunkEnd = chunk + kChunk;
     }
     char* block = chunkAt;
     chunkAt += bytes;
