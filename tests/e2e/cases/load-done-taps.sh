@@ -13,8 +13,6 @@ source "$TAVRINO_E2E_SOURCE/harness/program-lib.sh"
 readonly STARTS=250
 
 run_case() {
-    # One server for the whole run, as a user's session has.
-    wineserver -p
     driver done-taps "$TAVRINO_TITLE" $STARTS "\"$(winpath "$TAVRINO_EXE")\"" | tr -d '\r' |
         sort | uniq -c | sed 's/^ *//' >"$CASE_WORK/outcomes.txt"
     expect_equal "the outcomes of $STARTS starts closed with Done" \

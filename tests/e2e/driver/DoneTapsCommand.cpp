@@ -1,5 +1,6 @@
-// done-taps: starts a program again and again, and closes each start as a user does: a tap
-// of Done on its menu bar as soon as its window shows it, then the wait for its end.
+// done-taps: starts a program again and again, and closes each start as a user does: its
+// window opens under the pointer, left where the user last tapped, and Done on its menu bar
+// is tapped as soon as the window shows it; then the wait for its end.
 
 #include "Arguments.h"
 #include "Commands.h"
@@ -16,7 +17,8 @@ namespace driver {
 namespace {
 
 constexpr DWORD kShowGiveUpMilliseconds = 30000;
-constexpr DWORD kEndGiveUpMilliseconds = 20000;
+// A tap ends the program in some tens of milliseconds; a loaded machine may take seconds.
+constexpr DWORD kEndGiveUpMilliseconds = 5000;
 
 struct Start {
     HANDLE process = nullptr;
@@ -55,8 +57,15 @@ bool WaitForDoneKey(const std::wstring& title, const Start& start, POINT& point)
     return false;
 }
 
+// Where the user's last tap was, which a start's window opens under: the middle of the
+// screen.
+void PointAtMiddle() {
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2);
+}
+
 // What became of one start, as a line: its exit code, or why it has none.
 std::wstring TapDoneOnce(const std::wstring& title, const std::wstring& commandLine) {
+    PointAtMiddle();
     const auto start = StartProgram(commandLine);
     if (!start) {
         return L"cannot start, error " + std::to_wstring(GetLastError());

@@ -42,12 +42,16 @@ bool DonePoint(HWND window, POINT& point) {
     return true;
 }
 
+// A stylus reports its point with the press and the release. A bare press lands where the
+// cursor is when it arrives, and a window opening under the screen's pointer moves the
+// cursor there too: now and then between the move and the press, and the tap was lost.
 bool Tap(POINT point) {
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = GetSystemMetrics(SM_CYSCREEN);
+    constexpr DWORD kAtPoint = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     INPUT inputs[3] = {};
-    const DWORD flags[3] = {MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, MOUSEEVENTF_LEFTDOWN,
-                            MOUSEEVENTF_LEFTUP};
+    const DWORD flags[3] = {kAtPoint, kAtPoint | MOUSEEVENTF_LEFTDOWN,
+                            kAtPoint | MOUSEEVENTF_LEFTUP};
     for (int i = 0; i < 3; ++i) {
         inputs[i].type = INPUT_MOUSE;
         inputs[i].mi.dx = (point.x * 65536 + width - 1) / width;

@@ -10,7 +10,7 @@ namespace e2e {
 // else the bar's left end, where the device puts its label. False without a shown bar.
 bool DonePoint(HWND window, POINT& point);
 
-// A press and release of the mouse's left button at the point; false when not sent.
+// A press and release of the mouse's left button, each at the point; false when not sent.
 bool Tap(POINT point);
 
 } // namespace e2e
