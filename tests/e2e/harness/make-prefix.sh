@@ -29,7 +29,7 @@ for module in fontforge:python3-fontforge fontTools:python3-fonttools; do
     /usr/bin/python3 -c "import ${module%%:*}" 2>/dev/null ||
         { echo "error: no Python module ${module%%:*} (Debian package ${module#*:})" >&2; exit 1; }
 done
-made_from() { cat "$settings" "$bold_tahoma" "${wine_tahoma[@]}" "${greek_faces[@]}" | sha256sum | cut -c 1-16; }
+made_from() { cat "$0" "$settings" "$bold_tahoma" "${wine_tahoma[@]}" "${greek_faces[@]}" | sha256sum | cut -c 1-16; }
 wanted="$(wine --version) $WINEARCH settings $(made_from)"
 if [[ -f $stamp && "$(cat "$stamp")" == "$wanted" ]]; then
     echo "pristine prefix is current: $wanted"
