@@ -102,6 +102,54 @@ case_standard_input_copy_removed() {
         fail "left in the temporary folder: $(ls -A "$temporary")"
 }
 
+# The program reading standard input from a FIFO, in the background, its pid in $reader; the
+# FIFO's other end is descriptor 3 of this shell. Returns once the copy of standard input has
+# begun, its file in its folder under $work/temporary.
+start_reading_standard_input() { # ignored-signal-or-empty
+    mkdir -p "$work/temporary"
+    rm -f "$work/fifo"
+    mkfifo "$work/fifo"
+    (
+        [[ -z $1 ]] || trap '' "$1"
+        TMPDIR="$work/temporary" exec "$program" - <"$work/fifo" >"$work/out" 2>"$work/err"
+    ) &
+    reader=$!
+    exec 3>"$work/fifo"
+    until compgen -G "$work/temporary/*/standard-input.reg" >/dev/null; do
+        kill -0 "$reader" 2>/dev/null || fail "the program ended before copying: $(cat "$work/err")"
+        sleep 0.01
+    done
+}
+
+# A signal that ends the run while it copies standard input takes the copy and its folder with
+# it, and ends the program as it would have.
+case_signal_during_the_copy() {
+    local name number status
+    for name in INT TERM HUP PIPE; do
+        number=$(kill -l "$name")
+        start_reading_standard_input ""
+        kill "-$name" "$reader"
+        status=0
+        wait "$reader" || status=$?
+        exec 3>&-
+        [[ $status == $((128 + number)) ]] || fail "SIG$name: status $status; $(cat "$work/err")"
+        [[ -z "$(ls -A "$work/temporary")" ]] ||
+            fail "SIG$name left: $(ls -AR "$work/temporary")"
+    done
+}
+
+# A signal the program was started to ignore, as under nohup, stays ignored.
+case_ignored_signal_stays_ignored() {
+    start_reading_standard_input HUP
+    kill -HUP "$reader"
+    cat "$fixtures/sample-device.reg" >&3 || true
+    exec 3>&-
+    local status=0
+    wait "$reader" || status=$?
+    [[ $status == 0 ]] || fail "status $status after an ignored SIGHUP; $(cat "$work/err")"
+    expect_output "$expected/sample-device.txt"
+}
+
 scan_tool() {
     "${emulator[@]}" "$@"
 }
