@@ -121,21 +121,32 @@ start_reading_standard_input() { # ignored-signal-or-empty
     done
 }
 
+# Whether the signal was ignored when this test began: the program then starts with it ignored.
+ignored_here() { # number
+    (($(("0x$(awk '/^SigIgn:/ { print $2 }' /proc/self/status)" >> ($1 - 1) & 1))))
+}
+
 # A signal that ends the run while it copies standard input takes the copy and its folder with
-# it, and ends the program as it would have.
+# it, and ends the program as it would have. A signal ignored here is skipped (77).
 case_signal_during_the_copy() {
-    local name number status
+    local name number status skipped=0
     for name in INT TERM HUP PIPE; do
         number=$(kill -l "$name")
+        if ignored_here "$number"; then
+            echo "SIG$name is ignored here: skipped" >&2
+            skipped=1
+            continue
+        fi
         start_reading_standard_input ""
         kill "-$name" "$reader"
-        status=0
-        wait "$reader" || status=$?
         exec 3>&-
+        status=0
+        wait "$reader" 2>/dev/null || status=$?
         [[ $status == $((128 + number)) ]] || fail "SIG$name: status $status; $(cat "$work/err")"
         [[ -z "$(ls -A "$work/temporary")" ]] ||
             fail "SIG$name left: $(ls -AR "$work/temporary")"
     done
+    ((skipped == 0)) || exit 77
 }
 
 # A signal the program was started to ignore, as under nohup, stays ignored.
