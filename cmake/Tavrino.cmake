@@ -11,19 +11,29 @@ else()
 endif()
 message(STATUS "Tavrino platform: ${TAVRINO_PLATFORM}")
 
+set(CMAKE_CXX_EXTENSIONS OFF)
+
 if(TAVRINO_PLATFORM STREQUAL "device")
-    set(TAVRINO_WARNINGS /W4 /WX)
+    set(warnings /W4 /WX)
 else()
-    set(TAVRINO_WARNINGS -Wall -Wextra -Werror)
+    set(warnings -Wall -Wextra -Werror)
 endif()
 
-# Product code is device code: the win32 build holds it to the device compilers' dialect.
+# The two dialects of the tree, each a target that a library or program links privately.
+# Product code is device code: the win32 build holds it to the device compilers' C++03. On the
+# host the stand-in's WCHAR is char16_t, which needs C++11, so there it is C++17 like the rest.
+add_library(tavrino_device_dialect INTERFACE)
+target_compile_options(tavrino_device_dialect INTERFACE ${warnings})
 if(TAVRINO_PLATFORM STREQUAL "win32")
-    set(TAVRINO_PRODUCT_DIALECT -std=c++03)
+    target_compile_options(tavrino_device_dialect INTERFACE $<$<COMPILE_LANGUAGE:CXX>:-std=c++03>)
 elseif(TAVRINO_PLATFORM STREQUAL "host")
-    # The stand-in's WCHAR is char16_t, which needs C++11; the win32 build checks C++03.
-    set(TAVRINO_PRODUCT_DIALECT -std=c++17)
+    target_compile_features(tavrino_device_dialect INTERFACE cxx_std_17)
 endif()
+
+# Tests, tools, the engine and the stand-ins.
+add_library(tavrino_modern INTERFACE)
+target_compile_options(tavrino_modern INTERFACE ${warnings})
+target_compile_features(tavrino_modern INTERFACE cxx_std_17)
 
 if(TAVRINO_PLATFORM STREQUAL "host")
     option(TAVRINO_SANITIZE "Build the host tree with AddressSanitizer and UBSan" ON)
@@ -32,33 +42,52 @@ if(TAVRINO_PLATFORM STREQUAL "host")
                             -fno-omit-frame-pointer)
         add_link_options(-fsanitize=address,undefined)
     endif()
-    set(CMAKE_CXX_STANDARD 17)
-    set(CMAKE_CXX_STANDARD_REQUIRED ON)
-    set(CMAKE_CXX_EXTENSIONS OFF)
 endif()
 
 if(TAVRINO_PLATFORM STREQUAL "win32")
     add_compile_definitions(UNICODE _UNICODE)
 endif()
 
-# The platform the product code meets, chosen by include path and link line.
-add_library(tavrino_platform INTERFACE)
-
 # The Pocket PC shell's layouts, which both stand-ins of the shell declare alike.
 add_library(tavrino_pocketpc_layouts INTERFACE)
 target_include_directories(tavrino_pocketpc_layouts INTERFACE
     ${PROJECT_SOURCE_DIR}/platform/pocketpc/include)
+
+# What the product code is compiled against: the tree's Win32 declarations (on the host the
+# stand-in's, on win32 Windows' own with the desktop's shell headers, on the device the
+# SDK's). Which functions answer them is the program's choice: each executable links one of
+# tavrino_recording_platform (host), tavrino_desktop_platform (win32),
+# tavrino_device_platform (device) or tavrino_engine_platform (a program on the engine).
+add_library(tavrino_platform INTERFACE)
 target_link_libraries(tavrino_platform INTERFACE tavrino_pocketpc_layouts)
 
-# A library of product code (ports/, app/, ui/).
-function(tavrino_product_library name)
-    add_library(${name} STATIC ${ARGN})
-    target_compile_options(${name} PRIVATE ${TAVRINO_WARNINGS} ${TAVRINO_PRODUCT_DIALECT})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC tavrino_platform)
+# The device has the real Pocket PC shell and common controls.
+if(TAVRINO_PLATFORM STREQUAL "device")
+    add_library(tavrino_device_platform INTERFACE)
+    target_link_libraries(tavrino_device_platform INTERFACE aygshell commctrl ole32)
+endif()
+
+# Product code includes its headers by folder ("ports/PortList.h"); each library publishes a
+# folder of the build's that holds its own source folder and nothing else.
+function(tavrino_publish_folder name folder)
+    set(published ${PROJECT_BINARY_DIR}/published/${name})
+    get_filename_component(link ${folder} NAME)
+    if(NOT EXISTS ${published}/${link})
+        file(MAKE_DIRECTORY ${published})
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${published}/${link} SYMBOLIC)
+    endif()
+    get_target_property(type ${name} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+        target_include_directories(${name} INTERFACE ${published})
+    else()
+        target_include_directories(${name} PUBLIC ${published})
+    endif()
 endfunction()
 
-# Tests, tools and stand-ins may use C++17.
-function(tavrino_support_target name)
-    target_compile_options(${name} PRIVATE ${TAVRINO_WARNINGS})
+# A library of product code (ports/, app/, ui/).
+function(tavrino_product_library name folder)
+    add_library(${name} STATIC ${ARGN})
+    target_link_libraries(${name} PUBLIC tavrino_platform tavrino_resource_ids
+                                  PRIVATE tavrino_device_dialect)
+    tavrino_publish_folder(${name} ${folder})
 endfunction()

@@ -1,6 +1,6 @@
 # What the win32 tree's zip holds, in one folder: tavrino-scan.exe, its manual as a text file
 # that Windows opens (the man page set as text, with Windows' line ends) and the licence.
-# Included by tools/tavrino-scan/Install.cmake, which makes the man page.
+# Included by tavrino-scan/Install.cmake, which makes the man page.
 find_program(TAVRINO_GROFF groff REQUIRED)
 set(manual ${CMAKE_CURRENT_BINARY_DIR}/tavrino-scan.txt)
 set(licence ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt)

@@ -3,8 +3,8 @@
 #include "BareScan.h"
 #include "SyntheticExport.h"
 
-#include "host/RegFile.h"
-#include "host/Registry.h"
+#include "engine/RegFile.h"
+#include "engine/Registry.h"
 #include "ports/PortList.h"
 
 #include <benchmark/benchmark.h>
@@ -65,9 +65,9 @@ void UseRegistry(const std::string& name, const std::string& text) {
     if (loaded == name) {
         return;
     }
-    host::ClearRegistry();
+    engine::ClearRegistry();
     malloc_trim(0);
-    if (host::LoadRegText(text, name)) {
+    if (engine::LoadRegText(text, name)) {
         throw std::runtime_error(name + " does not load");
     }
     loaded = name;
@@ -136,9 +136,9 @@ void RegisterEnumerateBenchmarks(const std::vector<std::size_t>& sizes) {
 void RegisterEnumerateExport(const std::string& name, const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(file), {}};
-    host::ClearRegistry();
-    if (const std::optional<host::RegFileError> error =
-            file ? host::LoadRegText(text, path) : std::nullopt) {
+    engine::ClearRegistry();
+    if (const std::optional<engine::RegFileError> error =
+            file ? engine::LoadRegText(text, path) : std::nullopt) {
         std::fprintf(stderr, "skipping %s: %s\n", name.c_str(), error->ToString().c_str());
         return;
     }

@@ -1,15 +1,15 @@
 // Loads registry exports as tavrino-scan does, and stops there: the load that the tool's whole
 // run is set against.
 //   tavrino_load_only FILE.reg...
-#include "host/RegFile.h"
-#include "host/Registry.h"
+#include "engine/RegFile.h"
+#include "engine/Registry.h"
 
 #include <iostream>
 
 int main(int argc, char** argv) {
-    host::ClearRegistry();
+    engine::ClearRegistry();
     for (int i = 1; i < argc; ++i) {
-        if (const std::optional<host::RegFileError> error = host::LoadRegFile(argv[i])) {
+        if (const std::optional<engine::RegFileError> error = engine::LoadRegFile(argv[i])) {
             std::cerr << error->ToString() << '\n';
             return 1;
         }

@@ -13,19 +13,19 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
-source "$root/tools/build-trees.sh"
+source "$root/scripts/build-trees.sh"
 tree=$build/bench
 
-"$root/tools/install-deps.sh" bench >&2
+"$root/scripts/install-deps.sh" bench >&2
 configure_tree bench >&2
 build_tree bench --target tavrino_scan_bench tavrino-scan tavrino_load_only >&2
-"$root/tools/install-deps.sh" run >&2
+"$root/scripts/install-deps.sh" run >&2
 configure_tree win32 >&2
 build_tree win32 --target tavrino-scan tavrino-empty-console >&2
 win32=$build/win32
 
 # Wine's own prefix for the comparison, never the user's; its server ends with this script.
-source "$root/tests/e2e/harness/wine-settings.sh"
+source "$root/scripts/wine/wine-settings.sh"
 export WINEPREFIX=$tree/wine-prefix
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "Making the Wine prefix $WINEPREFIX" >&2
@@ -35,9 +35,9 @@ fi
 # The imports go into copies of this prefix, each with its server started before it is timed.
 trap 'WINEPREFIX=$WINEPREFIX-import wineserver -k 2>/dev/null || true' EXIT
 
-"$tree/tests/bench/tavrino_scan_bench" --scan="$tree/tools/tavrino-scan/tavrino-scan" \
+"$tree/tests/bench/tavrino_scan_bench" --scan="$tree/tavrino-scan/tavrino-scan" \
     --load-only="$tree/tests/bench/tavrino_load_only" --exports="$tree/exports" --wine \
-    --scan-exe="$win32/tools/tavrino-scan/tavrino-scan.exe" \
+    --scan-exe="$win32/tavrino-scan/tavrino-scan.exe" \
     --empty-exe="$win32/tests/bench/wine/tavrino-empty-console.exe" "$@"
 WINEPREFIX=$WINEPREFIX-import wineserver -k 2>/dev/null || true
 trap - EXIT

@@ -23,7 +23,7 @@ import sys
 PROGRAMS = ("sudo", "cmake", "ctest", "dpkg", "apt-get", "man", "tavrino-scan")
 # The README and the documents it points to.
 DOCUMENTS = ("README.md", "docs/DESIGN.md", "tests/TESTING.md", "tests/bench/README.md")
-TOP_FOLDERS = ("app/", "cmake/", "docs/", "platform/", "ports/", "res/", "tests/", "tools/",
+TOP_FOLDERS = ("app/", "cmake/", "docs/", "platform/", "ports/", "res/", "tests/", "scripts/", "engine/", "tavrino-scan/",
                ".ci/")
 
 

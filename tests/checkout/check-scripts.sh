@@ -10,7 +10,7 @@ if ! git -C "$source_dir" rev-parse --git-dir >/dev/null 2>&1; then
     echo "skipped: $source_dir is not a git checkout, whose files this check lists"
     exit 77
 fi
-command -v shellcheck >/dev/null || { echo "error: no shellcheck (tools/install-deps.sh test)" >&2; exit 1; }
+command -v shellcheck >/dev/null || { echo "error: no shellcheck (scripts/install-deps.sh test)" >&2; exit 1; }
 
 cd "$source_dir"
 scripts=()

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# tools/test.sh's command line: a number of jobs that is not one, or an unknown argument, is a
+# scripts/test.sh's command line: a number of jobs that is not one, or an unknown argument, is a
 # usage error told in test.sh's name before anything is built; --help tells the options.
 #   check-test-command.sh SOURCE_DIR
 set -euo pipefail
 
-test_command="$1/tools/test.sh"
+test_command="$1/scripts/test.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }

@@ -4,8 +4,8 @@
 #include "FuzzCheck.h"
 #include "RegistrySnapshot.h"
 
+#include "engine/RegFile.h"
 #include "fake/Registry.h"
-#include "host/RegFile.h"
 
 #include <algorithm>
 #include <string>
@@ -25,7 +25,7 @@ inline int MostLines(const std::string& bytes) {
 }
 
 // An error is of a line the file has, or of the whole file (line 0), and says something.
-inline void CheckErrorIn(const host::RegFileError& error, const std::string& bytes) {
+inline void CheckErrorIn(const engine::RegFileError& error, const std::string& bytes) {
     FUZZ_CHECK(error.line >= 0 && error.line <= MostLines(bytes),
                "the error names a line the file does not have");
     FUZZ_CHECK(!error.message.empty(), "the error says nothing");

@@ -8,9 +8,9 @@
 #include "RegFileChecks.h"
 #include "RegistrySnapshot.h"
 
+#include "engine/RegFile.h"
 #include "fake/CallLog.h"
 #include "fake/Registry.h"
-#include "host/RegFile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -69,12 +69,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const RegistrySnapshot before = TakeSnapshot(longestName, kWatchedValues);
 
     const Files files = SplitIntoFiles(std::string_view(reinterpret_cast<const char*>(data), size));
-    host::RegFileOptions options;
+    engine::RegFileOptions options;
     options.defines = {{"FUZZ", "1"}, {"SUB", "sub"}};
     options.warn = [&files](const std::string& warning) {
         FUZZ_CHECK(NamesAFileOf(files, warning), "a warning names a file not in the set");
     };
-    const std::optional<host::RegFileError> error = host::LoadRegTexts(files, options);
+    const std::optional<engine::RegFileError> error = engine::LoadRegTexts(files, options);
     const RegistrySnapshot after = TakeSnapshot(longestName, kWatchedValues);
     if (error) {
         const std::string* text = TextOf(files, error->file);

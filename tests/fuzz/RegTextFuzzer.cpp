@@ -4,9 +4,9 @@
 #include "RegFileChecks.h"
 #include "RegistrySnapshot.h"
 
+#include "engine/RegFile.h"
 #include "fake/CallLog.h"
 #include "fake/Registry.h"
-#include "host/RegFile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +14,7 @@
 
 namespace {
 
-void CheckError(const host::RegFileError& error, const std::string& bytes) {
+void CheckError(const engine::RegFileError& error, const std::string& bytes) {
     FUZZ_CHECK(error.file == "fuzz.reg", "the error names another file");
     CheckErrorIn(error, bytes);
 }
@@ -30,13 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     // Includes would read whatever files of this machine the input names.
-    host::RegFileOptions options;
+    engine::RegFileOptions options;
     options.followIncludes = false;
     options.defines = {{"FUZZ", "1"}};
     options.warn = [](const std::string& warning) {
         FUZZ_CHECK(warning.rfind("fuzz.reg:", 0) == 0, "a warning names another file");
     };
-    const std::optional<host::RegFileError> error = host::LoadRegText(bytes, "fuzz.reg", options);
+    const std::optional<engine::RegFileError> error =
+        engine::LoadRegText(bytes, "fuzz.reg", options);
     const RegistrySnapshot after = TakeSnapshot(longestName, kWatchedValues);
     if (error) {
         CheckError(*error, bytes);

@@ -1,8 +1,8 @@
 #include "PortChecks.h"
 
+#include "engine/Utf.h"
 #include "fake/CallLog.h"
 #include "fake/Registry.h"
-#include "host/Utf.h"
 
 #include <algorithm>
 
@@ -10,8 +10,8 @@ PortRows RowsOf(const PortList& list) {
     PortRows rows;
     for (UINT i = 0; i < list.GetCount(); ++i) {
         const PortEntry& entry = list.GetAt(i);
-        rows.emplace_back(host::ToUtf8(entry.PortName.Get()),
-                          host::ToUtf8(entry.Description.Get()));
+        rows.emplace_back(engine::ToUtf8(entry.PortName.Get()),
+                          engine::ToUtf8(entry.Description.Get()));
     }
     return rows;
 }

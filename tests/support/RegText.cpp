@@ -1,12 +1,12 @@
 #include "RegText.h"
 
-#include "host/RegFile.h"
+#include "engine/RegFile.h"
 
 #include <gtest/gtest.h>
 
 void LoadRegistry(const std::string& body) {
-    const std::optional<host::RegFileError> error =
-        host::LoadRegText("REGEDIT4\n\n" + body, "test.reg");
+    const std::optional<engine::RegFileError> error =
+        engine::LoadRegText("REGEDIT4\n\n" + body, "test.reg");
     ASSERT_FALSE(error) << error->ToString();
 }
 

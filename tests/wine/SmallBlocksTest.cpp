@@ -1,4 +1,4 @@
-// tavrino-scan.exe's operator new and delete (tools/tavrino-scan/system/windows/SmallBlocks.cpp),
+// tavrino-scan.exe's operator new and delete (tavrino-scan/system/windows/SmallBlocks.cpp),
 // which this program links in place of the compiler's.
 #include <gtest/gtest.h>
 

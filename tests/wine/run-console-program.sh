@@ -7,7 +7,7 @@ set -euo pipefail
 
 work="$1"
 shift
-source "$(dirname "$0")/../e2e/harness/wine-settings.sh"
+source "$(dirname "$0")/../../scripts/wine/wine-settings.sh"
 export WINEPREFIX="$work/prefix"
 export HOME="$work/home"
 # Arguments, file names and the environment reach the program as the UTF-8 they are.

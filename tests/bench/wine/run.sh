@@ -10,7 +10,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../../.." && pwd)
-source "$root/tools/build-trees.sh"
+source "$root/scripts/build-trees.sh"
 # Wine's start-up varies by some tens of milliseconds: the median needs many starts.
 runs=40
 case "${1:-}" in
@@ -20,18 +20,18 @@ esac
 [[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "tests/bench/wine/run.sh: --runs needs a number" >&2; exit 2; }
 [[ $# -gt 0 ]] || set -- "$root/tests/fixtures/sample-device.reg"
 
-"$root/tools/install-deps.sh" run >&2
+"$root/scripts/install-deps.sh" run >&2
 tree="$build/win32"
 configure_tree win32 >&2
 build_tree win32 --target tavrino tavrino-driver tavrino-minimal-dialog tavrino-start-timer >&2
 
 environment="$tree/tests/e2e/e2e-environment.sh"
-source "$root/tests/e2e/harness/environment.sh" "$environment"
-bash "$root/tests/e2e/harness/make-prefix.sh" "$environment" >&2
+source "$root/scripts/wine/environment.sh" "$environment"
+bash "$root/scripts/wine/make-prefix.sh" "$environment" >&2
 minimal="$tree/tests/bench/wine/tavrino-minimal-dialog.exe"
 timer="$tree/tests/bench/wine/tavrino-start-timer.exe"
 
-source "$root/tests/e2e/harness/wine-session.sh"
+source "$root/scripts/wine/wine-session.sh"
 mkdir -p "$build"
 work=$(mktemp -d "$build/bench-wine.XXXXXX")
 finish() {

@@ -2,28 +2,7 @@
 # Steps the cases are written in. Sourced by run-case.sh and case-body.sh; the paths come
 # from the build's environment file, CASE_WORK is the case's own folder.
 
-# The Windows path of a file of this machine: Wine shows the root as drive Z.
-winpath() {
-    local path
-    path="$(realpath -m "$1")"
-    printf 'Z:%s' "${path//\//\\}"
-}
-
-# Our test tools and the program under test, run under Wine.
-driver() { wine "$TAVRINO_DRIVER" "$@"; }
-probe() { wine "$TAVRINO_PROBE" "$@"; }
-
-require_tool() { # tool debian-package
-    if ! command -v "$1" >/dev/null 2>&1; then
-        echo "error: $1 is not installed (Debian package $2)" >&2
-        exit 1
-    fi
-}
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/wine/wine-lib.sh"
 
 import_registry() { # file.reg
     wine reg import "$(winpath "$1")" >"$CASE_WORK/reg-import.log" 2>&1 ||

@@ -10,9 +10,12 @@ box, and the glyphs must not all be alike. A glyph is a run of columns holding i
 colours other than the cell's own, which is the colour of most of its pixels."""
 
 import collections
+import os
 import sys
 
-import png_image
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
+                                "scripts", "wine"))
+import png_image  # noqa: E402  (the Wine session's, shared with the run command)
 
 
 def fail(message):

@@ -13,9 +13,12 @@ middle and a label at the right end; with LEFT_INK and RIGHT_INK, the widths of 
 labels' ink when drawn whole, each label is that wide: none is cut at its edge. input-panel-only:
 the small picture in the middle alone."""
 
+import os
 import sys
 
-import png_image
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
+                                "scripts", "wine"))
+import png_image  # noqa: E402  (the Wine session's, shared with the run command)
 
 
 def fail(message):

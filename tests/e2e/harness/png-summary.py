@@ -3,10 +3,13 @@
 and prints "WIDTHxHEIGHT colours N" for 8-bit RGB images without interlace."""
 
 import struct
+import os
 import sys
 import zlib
 
-import png_image
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
+                                "scripts", "wine"))
+import png_image  # noqa: E402  (the Wine session's, shared with the run command)
 
 
 def summary(path):

@@ -4,8 +4,9 @@
 #   run-case.sh ENVIRONMENT_FILE CASE_FILE
 # TAVRINO_E2E_KEEP=1 keeps the case's prefix for a look afterwards.
 
-source "$(dirname "$0")/environment.sh" "$1"
-source "$(dirname "$0")/wine-session.sh"
+source "$(dirname "$0")/../../../scripts/wine/environment.sh" "$1"
+source "$(dirname "$0")/../../../scripts/wine/wine-session.sh"
+source "$(dirname "$0")/case-lib.sh"
 case_file="$2"
 harness="$(cd "$(dirname "$0")" && pwd)"
 require_tool wine wine

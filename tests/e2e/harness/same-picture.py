@@ -8,9 +8,12 @@ on what differs: how many pixels, the rows and columns they span, and the colour
 actual picture has there most (a band of one colour is a part left unpainted)."""
 
 import collections
+import os
 import sys
 
-import png_image
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
+                                "scripts", "wine"))
+import png_image  # noqa: E402  (the Wine session's, shared with the run command)
 
 
 def differences(expected, actual, rect):

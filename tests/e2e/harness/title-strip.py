@@ -20,9 +20,12 @@ separator lies across it. --in-proportion: the caption of strip B is as wide and
 that of strip A times the ratio of their heights, within a tenth, as the same font at
 another resolution draws it."""
 
+import os
 import sys
 
-import png_image
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
+                                "scripts", "wine"))
+import png_image  # noqa: E402  (the Wine session's, shared with the run command)
 
 BLACK = "000000"
 # A bold face's stems against the height of the caption's ink, capitals and ascenders.

@@ -4,7 +4,8 @@
 #   check-program-file.sh ENVIRONMENT_FILE [PROGRAM.exe gui|console]
 # Without a program, Tavrino's.
 
-source "$(dirname "$0")/../harness/environment.sh" "$1"
+source "$(dirname "$0")/../../../scripts/wine/environment.sh" "$1"
+source "$(dirname "$0")/../harness/case-lib.sh"
 require_tool "$TAVRINO_OBJDUMP" binutils-mingw-w64-i686
 
 program="${2:-$TAVRINO_EXE}"

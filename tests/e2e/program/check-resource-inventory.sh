@@ -4,7 +4,8 @@
 # one's bytes against the compiled resource file the build linked in.
 #   check-resource-inventory.sh ENVIRONMENT_FILE
 
-source "$(dirname "$0")/../harness/environment.sh" "$1"
+source "$(dirname "$0")/../../../scripts/wine/environment.sh" "$1"
+source "$(dirname "$0")/../harness/case-lib.sh"
 require_tool llvm-readobj llvm
 
 CASE_WORK="$TAVRINO_E2E_WORK/program"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The run command's second half (tools/run-under-wine.sh, on what the build made) as a user
+# The run command's second half (scripts/run-under-wine.sh, on what the build made) as a user
 # meets it: the ports the tool lists for an image's files shown in the window; a file the
 # tool refuses refused with its words and status and nothing shown; an export Wine refuses
 # told as such; its own help, version and options (also after the files), an unknown option,
@@ -12,14 +12,15 @@ set -euo pipefail
 environment="$1"
 scan_tool="${2:-}"
 source="$(cd "$(dirname "$0")/../../.." && pwd)"
-harness="$source/tests/e2e/harness"
-source "$harness/environment.sh" "$environment"
+wine_session="$source/scripts/wine"
+source "$wine_session/environment.sh" "$environment"
+source "$source/tests/e2e/harness/case-lib.sh"
 source "$(dirname "$0")/run-command-lib.sh"
 require_tool xdotool xdotool
 require_tool Xvfb xvfb
 require_tool Xephyr xserver-xephyr
 if [[ -z $scan_tool ]]; then
-    echo "skipped: no tavrino-scan named (configure with -DTAVRINO_SCAN_TOOL=PATH, as tools/test.sh does)"
+    echo "skipped: no tavrino-scan named (configure with -DTAVRINO_SCAN_TOOL=PATH, as scripts/test.sh does)"
     exit 77
 fi
 [[ -x $scan_tool ]] || { echo "error: no tavrino-scan at $scan_tool" >&2; exit 1; }
@@ -27,7 +28,7 @@ fi
 mkdir -p "$TAVRINO_E2E_WORK"
 work="$(mktemp -d "$TAVRINO_E2E_WORK/run-command.XXXXXX")"
 trap 'stop_host_display; rm -rf "$work"' EXIT
-bash "$harness/make-prefix.sh" "$environment" >/dev/null
+bash "$wine_session/make-prefix.sh" "$environment" >/dev/null
 
 image="$source/tests/fixtures/device-image"
 image_arguments=(--boot --define "BOARD_ROOT=$image" "$image/platform.reg")
@@ -79,18 +80,18 @@ check_two_at_once() {
 
 check_help_and_version() {
     local status=0
-    bash "$source/tools/run.sh" --help >"$work/help" 2>"$work/help.err" || status=$?
+    bash "$source/scripts/run.sh" --help >"$work/help" 2>"$work/help.err" || status=$?
     expect_equal "run.sh --help: exit status" 0 "$status"
     local word
-    for word in "Usage: tools/run.sh" "--dpi N" "--about" "--export=FILE" "tavrino-scan --help"; do
+    for word in "Usage: scripts/run.sh" "--dpi N" "--about" "--export=FILE" "tavrino-scan --help"; do
         grep -qF -- "$word" "$work/help" || fail "run.sh --help does not tell '$word': $(cat "$work/help")"
     done
     [[ ! -s $work/help.err ]] || fail "run.sh --help: $(cat "$work/help.err")"
     local version
     version="$("$scan_tool" --version | head -n 1 | awk '{ print $NF }')"
     expect_equal "run.sh --version" "run.sh (Tavrino) $version" \
-        "$(bash "$source/tools/run.sh" --version | head -n 1)"
-    grep -q "Tavrino and tavrino-scan" <(bash "$source/tools/run.sh" --version) ||
+        "$(bash "$source/scripts/run.sh" --version | head -n 1)"
+    grep -q "Tavrino and tavrino-scan" <(bash "$source/scripts/run.sh" --version) ||
         fail "run.sh --version does not say whose version it is"
 }
 
@@ -130,9 +131,9 @@ check_control_characters() {
 check_exit_lines() {
     expect_equal "an HRESULT" \
         "Tavrino ended with exit status 2147942414 (HRESULT 0x8007000E): out of memory while reading the ports" \
-        "$(source "$source/tools/run-steps.sh" && report_exit "exit 0x8007000E 2147942414" user)"
+        "$(source "$source/scripts/run-steps.sh" && report_exit "exit 0x8007000E 2147942414" user)"
     expect_equal "Cancel" "Tavrino ended with exit status 2: closed with Cancel, or by the close message" \
-        "$(source "$source/tools/run-steps.sh" && report_exit "exit 0x00000002 2" user)"
+        "$(source "$source/scripts/run-steps.sh" && report_exit "exit 0x00000002 2" user)"
 }
 
 check_help_and_version

@@ -1,13 +1,13 @@
 # shellcheck shell=bash
 # shellcheck disable=SC2154 # $source, $environment, $scan_tool and $work are the caller's
-# Steps of check-run-command.sh: runs of tools/run-under-wine.sh and what they printed.
+# Steps of check-run-command.sh: runs of scripts/run-under-wine.sh and what they printed.
 # $source, $environment, $scan_tool and $work come from it.
 
 # A run on a virtual screen: NAME.out, NAME.err, and its screenshots in NAME.shots.
 run_virtual() { # name tool arguments...
     local name="$1" tool="$2"
     shift 2
-    env -u DISPLAY bash "$source/tools/run-under-wine.sh" "$environment" "$tool" \
+    env -u DISPLAY bash "$source/scripts/run-under-wine.sh" "$environment" "$tool" \
         "$name.shots" "$@" >"$name.out" 2>"$name.err"
 }
 
@@ -65,7 +65,7 @@ stop_host_display() {
 # Starts a run on the host display in the background as $work/shown; sets $run_pid and
 # $screen, the display of the screen's window, once the run says it is open.
 start_on_display() { # arguments...
-    DISPLAY="$host_display" bash "$source/tools/run-under-wine.sh" "$environment" \
+    DISPLAY="$host_display" bash "$source/scripts/run-under-wine.sh" "$environment" \
         "$scan_tool" "$work/shown.shots" "$@" >"$work/shown.out" 2>"$work/shown.err" &
     run_pid=$!
     local _
@@ -141,7 +141,7 @@ check_screen_closed() {
 check_stale_display() {
     local number=900 status=0
     while [[ -e /tmp/.X11-unix/X$number ]]; do number=$((number + 1)); done
-    DISPLAY=":$number" bash "$source/tools/run-under-wine.sh" "$environment" "$scan_tool" \
+    DISPLAY=":$number" bash "$source/scripts/run-under-wine.sh" "$environment" "$scan_tool" \
         "$work/stale.shots" >"$work/stale.out" 2>"$work/stale.err" || status=$?
     expect_equal "a stale DISPLAY: exit status" 1 "$status"
     expect_equal "a stale DISPLAY: the message, ours alone" \

@@ -1,6 +1,6 @@
 #include "support/TestSystem.h"
 
-#include "host/WideText.h"
+#include "engine/WideText.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -15,7 +15,7 @@ bool MakeUniqueFolder(std::string& pattern) {
     for (unsigned attempt = 0; attempt < 1000; ++attempt) {
         const std::string tail = std::to_string(_getpid() * 1000u + attempt);
         const std::string path = start + tail.substr(tail.size() > 6 ? tail.size() - 6 : 0);
-        if (_wmkdir(host::WideFromUtf8(path).c_str()) == 0) {
+        if (_wmkdir(engine::WideFromUtf8(path).c_str()) == 0) {
             pattern = path;
             return true;
         }
@@ -27,12 +27,12 @@ bool MakeUniqueFolder(std::string& pattern) {
 }
 
 void SetEnvironment(const char* name, const std::string& value) {
-    _wputenv_s(host::WideFromUtf8(name).c_str(), host::WideFromUtf8(value).c_str());
+    _wputenv_s(engine::WideFromUtf8(name).c_str(), engine::WideFromUtf8(value).c_str());
 }
 
 // An empty value takes the name out.
 void UnsetEnvironment(const char* name) {
-    _wputenv_s(host::WideFromUtf8(name).c_str(), L"");
+    _wputenv_s(engine::WideFromUtf8(name).c_str(), L"");
 }
 
 bool PermissionsStopReading() {
@@ -45,7 +45,7 @@ std::string IncludedSpelling(std::string written) {
 
 std::pair<unsigned long long, unsigned long long> FileIdentityOf(const std::string& path) {
     const HANDLE file =
-        CreateFileW(host::WideFromUtf8(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE,
+        CreateFileW(engine::WideFromUtf8(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE,
                     nullptr, OPEN_EXISTING, 0, nullptr);
     BY_HANDLE_FILE_INFORMATION information;
     const bool known =

@@ -3,8 +3,8 @@
 #include "SyntheticExport.h"
 #include "support/CallSequence.h"
 
+#include "engine/RegFile.h"
 #include "fake/Registry.h"
-#include "host/RegFile.h"
 #include "ports/PortList.h"
 
 #include <algorithm>
@@ -32,7 +32,7 @@ template <class Scan> Scanned CallsOf(Scan scan) {
 class BareScans : public StandInTest, public testing::WithParamInterface<std::string> {
 protected:
     void Load(const std::string& text) {
-        std::optional<host::RegFileError> error = host::LoadRegText(text, GetParam());
+        std::optional<engine::RegFileError> error = engine::LoadRegText(text, GetParam());
         ASSERT_FALSE(error) << error->ToString();
     }
     std::string Registry() {

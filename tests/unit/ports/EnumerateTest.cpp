@@ -4,9 +4,9 @@
 #include "support/RegText.h"
 #include "support/SmallDevice.h"
 
+#include "engine/RegFile.h"
 #include "fake/LocalHeap.h"
 #include "fake/Registry.h"
-#include "host/RegFile.h"
 #include "ports/PortList.h"
 
 #include <optional>
@@ -259,7 +259,7 @@ TEST_F(EnumerateTest, FailedCloseIsNotExaminedAndTheScanGoesOn) {
 
 TEST_F(EnumerateTest, RealDeviceExportListsItsFiveSerialPorts) {
     const std::string path = TAVRINO_SOURCE_DIR "/tests/fixtures/device-registry.reg";
-    const std::optional<host::RegFileError> error = host::LoadRegFile(path);
+    const std::optional<engine::RegFileError> error = engine::LoadRegFile(path);
     ASSERT_FALSE(error) << error->ToString();
     // The friendly names of the built-in serial drivers sit in a subkey, so only the USB
     // function driver, whose Key starts with a backslash, gives one.

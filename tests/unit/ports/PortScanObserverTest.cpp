@@ -5,9 +5,9 @@
 #include "support/PortChecks.h"
 #include "support/SmallDevice.h"
 
+#include "engine/Utf.h"
 #include "fake/LocalHeap.h"
 #include "fake/Registry.h"
-#include "host/Utf.h"
 #include "ports/PortList.h"
 #include "ports/PortScanObserver.h"
 
@@ -36,13 +36,13 @@ std::string KeysOpenNow() {
 class ReadingObserver : public PortScanObserver {
 public:
     void DriverKeyRead(LPCWSTR subkeyName, LPCWSTR path, HKEY driverKey) override {
-        told.push_back("driver key " + host::ToUtf8(subkeyName) + " at " + host::ToUtf8(path) +
+        told.push_back("driver key " + engine::ToUtf8(subkeyName) + " at " + engine::ToUtf8(path) +
                        " " + Value(driverKey, u"FriendlyName") + " open " + KeysOpenNow());
     }
     void EntryAdded(UINT index, Section section, LPCWSTR subkeyName, HKEY key) override {
         const bool drivers = section == kActiveDrivers;
         told.push_back("entry " + std::to_string(index) + " " + SectionName(section) + " " +
-                       host::ToUtf8(subkeyName) + " " + Value(key, drivers ? u"Name" : u"Port") +
+                       engine::ToUtf8(subkeyName) + " " + Value(key, drivers ? u"Name" : u"Port") +
                        " open " + KeysOpenNow());
     }
     void WalkEnded(Section section, HKEY sectionKey, DWORD index, LONG result) override {
@@ -51,7 +51,7 @@ public:
         const LONG read = RegEnumKeyExW(sectionKey, 0, first, &units, NULL, NULL, NULL, NULL);
         told.push_back("end " + SectionName(section) + " at " + std::to_string(index) + ": " +
                        std::to_string(result) + ", first subkey " +
-                       (read == ERROR_SUCCESS ? host::ToUtf8(first) : "none"));
+                       (read == ERROR_SUCCESS ? engine::ToUtf8(first) : "none"));
     }
 
     std::vector<std::string> told;
@@ -60,7 +60,7 @@ private:
     static std::string Value(HKEY key, LPCWSTR name) {
         Text text;
         return PortList::QueryStringValue(key, name, text) == ERROR_SUCCESS
-                   ? host::ToUtf8(text.Get())
+                   ? engine::ToUtf8(text.Get())
                    : "(none)";
     }
 };
@@ -69,12 +69,12 @@ private:
 class PassiveObserver : public PortScanObserver {
 public:
     void DriverKeyRead(LPCWSTR subkeyName, LPCWSTR path, HKEY) override {
-        told.push_back("driver key " + host::ToUtf8(subkeyName) + " at " + host::ToUtf8(path) +
+        told.push_back("driver key " + engine::ToUtf8(subkeyName) + " at " + engine::ToUtf8(path) +
                        " open " + KeysOpenNow());
         driverKeyAt.push_back(fake::Calls().size());
     }
     void EntryAdded(UINT index, Section section, LPCWSTR subkeyName, HKEY) override {
-        entries[index] = SectionName(section) + " " + host::ToUtf8(subkeyName);
+        entries[index] = SectionName(section) + " " + engine::ToUtf8(subkeyName);
         told.push_back("entry " + entries[index]);
     }
     void WalkEnded(Section section, HKEY, DWORD, LONG) override {

@@ -1,8 +1,8 @@
 // IF ... ELSE ... ENDIF in the device tools' files, decided by the names defined for a load.
 #include "support/RegistryReading.h"
 
+#include "engine/RegFile.h"
 #include "fake/Registry.h"
-#include "host/RegFile.h"
 #include "support/CallSequence.h"
 
 #include <windows.h>
@@ -44,10 +44,10 @@ void PrintTo(const ConditionCase& c, std::ostream* out) {
 class RegFileCondition : public StandInTest, public testing::WithParamInterface<ConditionCase> {};
 
 TEST_P(RegFileCondition, ReadsTheLinesOfTheBranchesThatHold) {
-    host::RegFileOptions options;
+    engine::RegFileOptions options;
     options.defines = GetParam().defines;
-    std::optional<host::RegFileError> error =
-        host::LoadRegText(kKey + GetParam().body + Value('H'), "platform.reg", options);
+    std::optional<engine::RegFileError> error =
+        engine::LoadRegText(kKey + GetParam().body + Value('H'), "platform.reg", options);
     ASSERT_FALSE(error) << error->ToString();
     EXPECT_EQ(std::string(GetParam().found) + (*GetParam().found ? ",H" : "H"), ValuesFound());
 }
@@ -149,10 +149,10 @@ class RegFileConditionErrors : public StandInTest,
                                public testing::WithParamInterface<BlockErrorCase> {};
 
 TEST_P(RegFileConditionErrors, NamesFileAndLineAndLoadsNothing) {
-    host::RegFileOptions options;
+    engine::RegFileOptions options;
     options.defines = {{"X", "1"}};
-    std::optional<host::RegFileError> error =
-        host::LoadRegText(kKey + Value('A') + GetParam().body, "platform.reg", options);
+    std::optional<engine::RegFileError> error =
+        engine::LoadRegText(kKey + Value('A') + GetParam().body, "platform.reg", options);
     ASSERT_TRUE(error);
     EXPECT_EQ("platform.reg:" + std::to_string(GetParam().line) + ": " + GetParam().message,
               error->ToString());
@@ -205,10 +205,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RegFileConditionDepth, SixtyFourNestedBlocksLoad) {
     fake::Reset();
-    host::RegFileOptions options;
+    engine::RegFileOptions options;
     options.defines = {{"X", ""}};
-    std::optional<host::RegFileError> error =
-        host::LoadRegText(kKey + Nested(64, Value('A')), "platform.reg", options);
+    std::optional<engine::RegFileError> error =
+        engine::LoadRegText(kKey + Nested(64, Value('A')), "platform.reg", options);
     ASSERT_FALSE(error) << error->ToString();
     EXPECT_EQ("A", ValuesFound());
     fake::Reset();

@@ -1,7 +1,7 @@
 // The export of a real device's registry loads whole and reads back as the device holds it.
 #include "support/RegistryReading.h"
 
-#include "host/RegFile.h"
+#include "engine/RegFile.h"
 #include "support/CallSequence.h"
 
 #include <windows.h>
@@ -16,7 +16,7 @@ class DeviceRegistry : public StandInTest {
 protected:
     void SetUp() override {
         StandInTest::SetUp();
-        std::optional<host::RegFileError> error = host::LoadRegFile(kDeviceRegistry);
+        std::optional<engine::RegFileError> error = engine::LoadRegFile(kDeviceRegistry);
         ASSERT_FALSE(error) << error->ToString();
     }
 };

@@ -4,8 +4,8 @@
 #include "Utf16Text.h"
 #include "support/RegistryReading.h"
 
+#include "engine/RegFile.h"
 #include "fake/Registry.h"
-#include "host/RegFile.h"
 #include "support/CallSequence.h"
 
 #include <windows.h>
@@ -18,7 +18,7 @@ const std::string kVersion5 = "Windows Registry Editor Version 5.00\r\n\r\n";
 class RegFileDialect : public StandInTest {
 protected:
     void Load(const std::string& bytes) {
-        std::optional<host::RegFileError> error = host::LoadRegText(bytes, "device.reg");
+        std::optional<engine::RegFileError> error = engine::LoadRegText(bytes, "device.reg");
         ASSERT_FALSE(error) << error->ToString();
     }
     std::optional<ValueRead> Value(const WCHAR* path, const WCHAR* name) {
@@ -158,10 +158,10 @@ TEST_F(RegFileDialect, EmptyFileIsAWarningThatNothingLoaded) {
                                      std::string("; Copyright\r\n   ; nothing else\r\n"),
                                      std::string("\xEF\xBB\xBF"), Utf16Le(u"; only this")}) {
         std::vector<std::string> warnings;
-        host::RegFileOptions options;
+        engine::RegFileOptions options;
         options.warn = [&warnings](const std::string& warning) { warnings.push_back(warning); };
-        const std::optional<host::RegFileError> error =
-            host::LoadRegText(bytes, "device.reg", options);
+        const std::optional<engine::RegFileError> error =
+            engine::LoadRegText(bytes, "device.reg", options);
         EXPECT_FALSE(error) << error->ToString();
         EXPECT_EQ(
             std::vector<std::string>{"device.reg: warning: nothing loaded: the file is empty"},
@@ -295,7 +295,7 @@ class RegFileWithHeader : public StandInTest, public testing::WithParamInterface
 TEST_P(RegFileWithHeader, RefusesTheDeviceToolsLines) {
     for (const std::string& header : {kRegedit4, kVersion5}) {
         SCOPED_TRACE(header.substr(0, header.find('\r')));
-        std::optional<host::RegFileError> error = host::LoadRegText(
+        std::optional<engine::RegFileError> error = engine::LoadRegText(
             header + kGoodStart + GetParam().line + "\r\n\"W\"=\"x\"\r\nENDIF\r\n", "export.reg");
         ASSERT_TRUE(error);
         EXPECT_EQ("export.reg:5: " + std::string(GetParam().message), error->ToString());

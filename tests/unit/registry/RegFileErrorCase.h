@@ -4,7 +4,7 @@
 
 #include "support/RegistryReading.h"
 
-#include "host/RegFile.h"
+#include "engine/RegFile.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ inline void PrintTo(const ErrorCase& c, std::ostream* out) {
 }
 
 inline void ExpectRefused(const ErrorCase& fault, const std::string& fileName) {
-    std::optional<host::RegFileError> error = host::LoadRegText(fault.text, fileName);
+    std::optional<engine::RegFileError> error = engine::LoadRegText(fault.text, fileName);
     ASSERT_TRUE(error);
     EXPECT_EQ(fileName, error->file);
     EXPECT_EQ(fault.line, error->line) << error->ToString();

@@ -2,9 +2,9 @@
 #include "Utf16Text.h"
 #include "support/RegistryReading.h"
 
+#include "engine/RegFile.h"
+#include "engine/Utf.h"
 #include "fake/Registry.h"
-#include "host/RegFile.h"
-#include "host/Utf.h"
 #include "support/CallSequence.h"
 #include "support/TempFolder.h"
 #include "support/TestSystem.h"
@@ -202,7 +202,7 @@ protected:
             return Utf16Le(text);
         }
         if (param.encoding == LineEncoding::kUtf8) {
-            return host::ToUtf8(text);
+            return engine::ToUtf8(text);
         }
         std::string bytes;
         for (const char16_t unit : text) {
@@ -215,11 +215,12 @@ protected:
 // The limit counts the units the line holds, whatever encodes them and whatever ends it.
 TEST_P(RegFileLineLimit, LineOfExactlyTheLimitLoadsOneMoreIsRefused) {
     const std::size_t limit = 4 * 1024 * 1024;
-    const std::optional<host::RegFileError> loaded = host::LoadRegText(WithLineOf(limit), "a.reg");
+    const std::optional<engine::RegFileError> loaded =
+        engine::LoadRegText(WithLineOf(limit), "a.reg");
     EXPECT_FALSE(loaded) << loaded->ToString();
     EXPECT_NE(nullptr, OpenOrNull(HKEY_LOCAL_MACHINE, u"New"));
-    const std::optional<host::RegFileError> refused =
-        host::LoadRegText(WithLineOf(limit + GetParam().fill.size()), "b.reg");
+    const std::optional<engine::RegFileError> refused =
+        engine::LoadRegText(WithLineOf(limit + GetParam().fill.size()), "b.reg");
     ASSERT_TRUE(refused);
     EXPECT_EQ("b.reg:3: line longer than 4194304 characters", refused->ToString());
 }
@@ -239,10 +240,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RegFileError, PrintsFileColonLineColonMessage) {
     EXPECT_EQ("dev.reg:12: value before any key",
-              (host::RegFileError{"dev.reg", 12, "value before any key"}).ToString());
+              (engine::RegFileError{"dev.reg", 12, "value before any key"}).ToString());
     EXPECT_EQ(
         "dev.reg: cannot read the file: Is a directory",
-        (host::RegFileError{"dev.reg", 0, "cannot read the file: Is a directory"}).ToString());
+        (engine::RegFileError{"dev.reg", 0, "cannot read the file: Is a directory"}).ToString());
 }
 
 class RegFileLoading : public StandInTest {};
@@ -253,21 +254,21 @@ TEST_F(RegFileLoading, FaultOfAFileLoadedIntoAnEmptyRegistryLeavesItEmpty) {
         {"top.reg", "[HKEY_CURRENT_USER]\r\n\"Root\"=\"x\"\r\n[HKEY_CLASSES_ROOT\\A\\B]\r\n"
                     "[HKEY_USERS\\U]\r\n#include \"part.reg\"\r\n\"V\"=dword:1x\r\n"},
         {"part.reg", "[HKEY_LOCAL_MACHINE\\Drivers\\Active\\01]\r\n\"Name\"=\"COM1:\"\r\n"}};
-    const std::optional<host::RegFileError> error = host::LoadRegTexts(files);
+    const std::optional<engine::RegFileError> error = engine::LoadRegTexts(files);
     ASSERT_TRUE(error);
     EXPECT_EQ("top.reg:6: dword value is not 1 to 8 hex digits", error->ToString());
     for (HKEY root : {HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE, HKEY_USERS}) {
         EXPECT_EQ(std::vector<std::u16string>{}, SubkeyNames(root));
     }
     EXPECT_EQ(std::nullopt, ReadValue(HKEY_CURRENT_USER, u"Root"));
-    ASSERT_FALSE(host::LoadRegText("REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\K]\r\n", "next.reg"));
+    ASSERT_FALSE(engine::LoadRegText("REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\K]\r\n", "next.reg"));
     EXPECT_EQ(std::vector<std::u16string>{u"K"}, SubkeyNames(HKEY_LOCAL_MACHINE));
 }
 
 TEST_F(RegFileLoading, FileWithAFaultNamesItsPathAndLoadsNothing) {
     const std::string path =
         TAVRINO_SOURCE_DIR "/tests/unit/registry/fixtures/unterminated-string.reg";
-    std::optional<host::RegFileError> error = host::LoadRegFile(path);
+    std::optional<engine::RegFileError> error = engine::LoadRegFile(path);
     ASSERT_TRUE(error);
     EXPECT_EQ(path + ":7: string without its closing quote", error->ToString());
     EXPECT_EQ(NULL, OpenOrNull(HKEY_LOCAL_MACHINE, u"Drivers"));
@@ -308,7 +309,7 @@ TEST_P(UnreadableFile, SaysWhyAndLoadsNothing) {
         GTEST_SKIP() << "the file system has no named pipes";
     }
     const std::string path = Make(GetParam().what);
-    std::optional<host::RegFileError> error = host::LoadRegFile(path);
+    std::optional<engine::RegFileError> error = engine::LoadRegFile(path);
     ASSERT_TRUE(error);
     EXPECT_EQ(path + ": cannot read the file: " + GetParam().reason, error->ToString());
 }

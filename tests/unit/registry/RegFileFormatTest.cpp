@@ -1,9 +1,9 @@
 #include "Utf16Text.h"
 #include "support/RegistryReading.h"
 
+#include "engine/RegFile.h"
+#include "engine/Utf.h"
 #include "fake/Registry.h"
-#include "host/RegFile.h"
-#include "host/Utf.h"
 #include "support/CallSequence.h"
 
 #include <windows.h>
@@ -17,7 +17,7 @@ class RegFileFormat : public StandInTest {
 protected:
     // Loads the text and fails the test on an error.
     void Load(const std::string& bytes) {
-        std::optional<host::RegFileError> error = host::LoadRegText(bytes, "test.reg");
+        std::optional<engine::RegFileError> error = engine::LoadRegText(bytes, "test.reg");
         ASSERT_FALSE(error) << error->ToString();
     }
     std::optional<ValueRead> Value(const WCHAR* path, const WCHAR* name) {
@@ -236,7 +236,7 @@ TEST_F(RegFileFormat, KeyAt512LevelsLoads) {
         path += "\\L" + std::to_string(level);
     }
     Load(kHeader4 + "[HKEY_LOCAL_MACHINE" + path + "]\n\"S\"=\"deepest\"\n");
-    HKEY key = OpenOrNull(HKEY_LOCAL_MACHINE, host::FromUtf8(path).c_str());
+    HKEY key = OpenOrNull(HKEY_LOCAL_MACHINE, engine::FromUtf8(path).c_str());
     ASSERT_NE(nullptr, key);
     EXPECT_EQ(u"deepest", ReadString(key, u"S"));
     RegCloseKey(key);
@@ -249,7 +249,7 @@ TEST_F(RegFileFormat, HeaderThatEndsInACarriageReturnAtTheEndOfTheFileLoadsNothi
          {std::string("REGEDIT4\r"), std::string("Windows Registry Editor Version 5.00\r"),
           Utf16Le(u"Windows Registry Editor Version 5.00\r")}) {
         SCOPED_TRACE(testing::PrintToString(bytes));
-        const std::optional<host::RegFileError> error = host::LoadRegText(bytes, "test.reg");
+        const std::optional<engine::RegFileError> error = engine::LoadRegText(bytes, "test.reg");
         ASSERT_TRUE(error);
         EXPECT_EQ("test.reg: the export is empty: nothing after its header", error->ToString());
         EXPECT_TRUE(SubkeyNames(HKEY_LOCAL_MACHINE).empty());
@@ -269,7 +269,7 @@ TEST_F(RegFileFormat, Utf16FileThatEndsInAnOddByte) {
         Utf16Le(u"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\K]\r\n"
                 u"\"S\"=\"x\"\r\n;");
     for (const std::string& bytes : {lines + "A", lines.substr(0, lines.size() - 2) + "A"}) {
-        const std::optional<host::RegFileError> error = host::LoadRegText(bytes, "test.reg");
+        const std::optional<engine::RegFileError> error = engine::LoadRegText(bytes, "test.reg");
         ASSERT_TRUE(error);
         EXPECT_EQ("test.reg: not a registry file: an odd byte at the end of UTF-16 text in line 5",
                   error->ToString());
@@ -288,7 +288,7 @@ TEST_F(RegFileFormat, Utf16UnitsHoldingAByte0x0AAreNoLineEnds) {
 
 TEST_F(RegFileFormat, LoadsFromAFile) {
     const std::string path = TAVRINO_SOURCE_DIR "/tests/unit/registry/fixtures/utf16-ports.reg";
-    std::optional<host::RegFileError> error = host::LoadRegFile(path);
+    std::optional<engine::RegFileError> error = engine::LoadRegFile(path);
     ASSERT_FALSE(error) << error->ToString();
     EXPECT_EQ(u"COM1:", ReadString(HKEY_LOCAL_MACHINE, u"Drivers\\Active\\01", u"Name"));
     EXPECT_EQ(u"Bluetooth \u00FC\u20AC",

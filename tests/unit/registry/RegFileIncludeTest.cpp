@@ -3,9 +3,9 @@
 #include "Utf16Text.h"
 #include "support/RegistryReading.h"
 
+#include "engine/RegFile.h"
+#include "engine/Utf.h"
 #include "fake/Registry.h"
-#include "host/RegFile.h"
-#include "host/Utf.h"
 #include "support/CallSequence.h"
 #include "support/TempFolder.h"
 #include "support/TestSystem.h"
@@ -29,11 +29,11 @@ protected:
         StandInTest::TearDown();
     }
     // Loads the file with the defines; the warnings go to warnings_.
-    std::optional<host::RegFileError> Load(const std::string& path) {
-        host::RegFileOptions options;
+    std::optional<engine::RegFileError> Load(const std::string& path) {
+        engine::RegFileOptions options;
         options.defines = defines_;
         options.warn = [this](const std::string& warning) { warnings_.push_back(warning); };
-        return host::LoadRegFile(path, options);
+        return engine::LoadRegFile(path, options);
     }
     // The string value of HKLM\K, or "(none)".
     std::u16string Read(const WCHAR* name, const WCHAR* key = u"K") {
@@ -178,7 +178,7 @@ TEST_F(RegFileInclude, IncludeThatCannotBeOpenedIsAWarningAndTheRestLoads) {
                                                             "#include \"$(NOT_DEFINED)\\x.reg\"\r\n"
                                                             "#include \"folder\"\r\n"
                                                             "\"C\"=\"c\"\r\n");
-    const std::optional<host::RegFileError> error = Load(top);
+    const std::optional<engine::RegFileError> error = Load(top);
     ASSERT_FALSE(error) << error->ToString();
     EXPECT_EQ(u"a", Read(u"A"));
     EXPECT_EQ(u"b", Read(u"B"));
@@ -198,11 +198,11 @@ TEST_F(RegFileInclude, EveryFileTheLoadReadsIsToldByItsIdentity) {
                                                             "#include \"missing.reg\"\r\n");
     const std::string part = folder_.Write("sub/part.reg", "\"A\"=\"a\"\r\n");
     std::set<std::pair<unsigned long long, unsigned long long>> told;
-    host::RegFileOptions options;
+    engine::RegFileOptions options;
     options.opened = [&told](unsigned long long device, unsigned long long inode) {
         told.insert({device, inode});
     };
-    ASSERT_FALSE(host::LoadRegFile(top, options));
+    ASSERT_FALSE(engine::LoadRegFile(top, options));
     std::set<std::pair<unsigned long long, unsigned long long>> files;
     for (const std::string& path : {top, part}) {
         files.insert(test_system::FileIdentityOf(path));
@@ -219,7 +219,7 @@ TEST_F(RegFileInclude, EmptyIncludedFileIsAWarningAndAnEmptyIncludedExportAnErro
     EXPECT_EQ(std::vector<std::string>{empty + ": warning: nothing loaded: the file is empty"},
               warnings_);
     folder_.Write("empty.reg", "REGEDIT4\r\n\r\n");
-    const std::optional<host::RegFileError> error = Load(top);
+    const std::optional<engine::RegFileError> error = Load(top);
     ASSERT_TRUE(error);
     EXPECT_EQ(empty + ": the export is empty: nothing after its header", error->ToString());
 }
@@ -234,11 +234,11 @@ TEST_F(RegFileInclude, FilesIncludedOverAndOverEndAtTheBoundWithTheirFileAndLine
                       i + 1 < files ? "#include \"" + next + "\"\r\n#include \"" + next + "\"\r\n"
                                     : kKey + "\"A\"=\"a\"\r\n");
     }
-    const std::optional<host::RegFileError> error = Load(folder_.Path("f0.reg"));
+    const std::optional<engine::RegFileError> error = Load(folder_.Path("f0.reg"));
     ASSERT_TRUE(error);
     EXPECT_EQ(folder_.Path(), std::filesystem::path(error->file).parent_path().string());
     EXPECT_TRUE(error->line == 1 || error->line == 2) << error->ToString();
-    EXPECT_EQ("includes read more than " + std::to_string(host::kMostIncludesRead) +
+    EXPECT_EQ("includes read more than " + std::to_string(engine::kMostIncludesRead) +
                   " files in all (files included over and over?)",
               error->message);
     EXPECT_EQ(NULL, OpenOrNull(HKEY_LOCAL_MACHINE, u"K"));
@@ -257,10 +257,10 @@ TEST_F(RegFileInclude, IncludesReadingMoreThanTheBoundInBytesEndThere) {
     for (int i = 0; i < 5; ++i) {
         top += "#include \"big.reg\"\r\n";
     }
-    const std::optional<host::RegFileError> error = Load(folder_.Write("top.reg", top));
+    const std::optional<engine::RegFileError> error = Load(folder_.Write("top.reg", top));
     ASSERT_TRUE(error);
     EXPECT_EQ(folder_.Path("top.reg") + ":6: includes read more than " +
-                  std::to_string(host::kMostIncludedBytes >> 20) +
+                  std::to_string(engine::kMostIncludedBytes >> 20) +
                   " MiB in all (files included over and over?)",
               error->ToString());
 }
@@ -269,13 +269,13 @@ TEST_F(RegFileInclude, IncludesReadingMoreThanTheBoundInBytesEndThere) {
 // with.
 std::vector<std::string> Including(const std::u16string& written, const Defines& defines = {}) {
     const std::vector<std::pair<std::string, std::string>> files = {
-        {"top.reg",
-         "\xEF\xBB\xBF" + kKey + "#include \"" + host::ToUtf8(written) + "\"\r\n\"A\"=\"a\"\r\n"}};
+        {"top.reg", "\xEF\xBB\xBF" + kKey + "#include \"" + engine::ToUtf8(written) +
+                        "\"\r\n\"A\"=\"a\"\r\n"}};
     std::vector<std::string> told;
-    host::RegFileOptions options;
+    engine::RegFileOptions options;
     options.defines = defines;
     options.warn = [&told](const std::string& warning) { told.push_back(warning); };
-    if (const std::optional<host::RegFileError> error = host::LoadRegTexts(files, options)) {
+    if (const std::optional<engine::RegFileError> error = engine::LoadRegTexts(files, options)) {
         told.push_back(error->ToString());
     }
     return told;
@@ -324,9 +324,9 @@ TEST_F(RegFileInclude, TextsInMemoryIncludeEachOtherAndNothingElse) {
                               "\"\r\n\"C\"=\"c\"\r\n"},
         {"image/sub/part.reg", "\"B\"=\"b\"\r\n#include \"again.reg\"\r\n"},
         {"image/sub/again.reg", "\"A\"=\"a\"\r\n"}};
-    host::RegFileOptions options;
+    engine::RegFileOptions options;
     options.warn = [this](const std::string& warning) { warnings_.push_back(warning); };
-    const std::optional<host::RegFileError> error = host::LoadRegTexts(files, options);
+    const std::optional<engine::RegFileError> error = engine::LoadRegTexts(files, options);
     ASSERT_FALSE(error) << error->ToString();
     EXPECT_EQ(u"a", Read(u"A"));
     EXPECT_EQ(u"b", Read(u"B"));
@@ -345,13 +345,13 @@ TEST_F(RegFileInclude, TheTenThousandthIncludeIsReadTheNextOneRefused) {
         }
         const std::vector<std::pair<std::string, std::string>> files = {
             {"top.reg", top}, {"part.reg", "\"A\"=\"a\"\r\n"}};
-        return host::LoadRegTexts(files);
+        return engine::LoadRegTexts(files);
     };
-    const std::optional<host::RegFileError> loaded = load(host::kMostIncludesRead);
+    const std::optional<engine::RegFileError> loaded = load(engine::kMostIncludesRead);
     EXPECT_FALSE(loaded) << loaded->ToString();
     EXPECT_EQ(u"a", Read(u"A"));
     fake::Reset();
-    const std::optional<host::RegFileError> refused = load(host::kMostIncludesRead + 1);
+    const std::optional<engine::RegFileError> refused = load(engine::kMostIncludesRead + 1);
     ASSERT_TRUE(refused);
     EXPECT_EQ("top.reg:10002: includes read more than 10000 files in all (files included over "
               "and over?)",
@@ -366,7 +366,7 @@ TEST_F(RegFileInclude, DriveLetterPathIsAbsoluteAndThePathMayFollowWithoutABlank
         {"C:/x/part.reg", "\"From\"=\"the drive\"\r\n"},
         {"image/C:/x/part.reg", "\"From\"=\"the folder\"\r\n"},
         {"image/near.reg", "\"Near\"=\"x\"\r\n"}};
-    const std::optional<host::RegFileError> error = host::LoadRegTexts(files);
+    const std::optional<engine::RegFileError> error = engine::LoadRegTexts(files);
     ASSERT_FALSE(error) << error->ToString();
     EXPECT_EQ(u"the drive", Read(u"From"));
     EXPECT_EQ(u"x", Read(u"Near"));
@@ -377,9 +377,9 @@ TEST_F(RegFileInclude, DriveLetterPathIsAbsoluteAndThePathMayFollowWithoutABlank
 TEST_F(RegFileInclude, FileThatChangedWhileItWasReadIsToldSo) {
     fake::SetString(HKEY_LOCAL_MACHINE, u"Existing", u"V", u"old");
     const std::string top = folder_.Write("top.reg", kKey + "#include \"later.reg\"\r\n");
-    host::RegFileOptions options;
+    engine::RegFileOptions options;
     options.warn = [this](const std::string&) { folder_.Write("later.reg", "not a line\r\n"); };
-    const std::optional<host::RegFileError> error = host::LoadRegFile(top, options);
+    const std::optional<engine::RegFileError> error = engine::LoadRegFile(top, options);
     ASSERT_TRUE(error);
     EXPECT_EQ(folder_.Path("later.reg") +
                   ":1: not a key, a value or a comment (the file changed while it was read)",
@@ -390,7 +390,7 @@ TEST_F(RegFileInclude, TextInMemoryThatIncludesItselfIsACycle) {
     const std::vector<std::pair<std::string, std::string>> files = {
         {"top.reg", "\xEF\xBB\xBF" + kKey + "#include \"Other.reg\"\r\n"},
         {"other.reg", "#include \"TOP.REG\"\r\n"}};
-    const std::optional<host::RegFileError> error = host::LoadRegTexts(files);
+    const std::optional<engine::RegFileError> error = engine::LoadRegTexts(files);
     ASSERT_TRUE(error);
     EXPECT_EQ("other.reg:1: include cycle: top.reg -> other.reg -> top.reg", error->ToString());
     EXPECT_EQ(NULL, OpenOrNull(HKEY_LOCAL_MACHINE, u"K"));
@@ -405,7 +405,7 @@ TEST_F(RegFileInclude, IncludeInABranchNotTakenIsNotOpened) {
     EXPECT_EQ(u"a", Read(u"A"));
     EXPECT_TRUE(warnings_.empty());
     defines_ = {{"BSP_EXTRAS", ""}};
-    const std::optional<host::RegFileError> error = Load(top);
+    const std::optional<engine::RegFileError> error = Load(top);
     ASSERT_TRUE(error);
     EXPECT_EQ(folder_.Path("bad.reg") + ":1: not a key, a value or a comment", error->ToString());
 }
@@ -432,7 +432,7 @@ TEST_P(RegFileIncludeFault, NamesTheIncludedFileAndItsLineAndLoadsNothing) {
     folder_.Write("sub/outer.reg", "[HKEY_LOCAL_MACHINE\\Outer]\r\n#include \"inner.reg\"\r\n");
     folder_.Write("sub/inner.reg", GetParam().included);
     const std::string inner = folder_.Path(test_system::IncludedSpelling("sub\\inner.reg"));
-    const std::optional<host::RegFileError> error = Load(top);
+    const std::optional<engine::RegFileError> error = Load(top);
     ASSERT_TRUE(error);
     // A fault of the whole file (line 0) is told without a line.
     const int line = GetParam().line;
@@ -472,7 +472,7 @@ TEST_F(RegFileInclude, IncludeCycleIsAnErrorAtTheLineThatClosesIt) {
     folder_.Write("other.reg", "#include \"top.reg\"\r\n");
     for (const auto& [line, message] : cases) {
         folder_.Write("top.reg", kKey + line + "\r\n\"A\"=\"a\"\r\n");
-        const std::optional<host::RegFileError> error = Load(top);
+        const std::optional<engine::RegFileError> error = Load(top);
         ASSERT_TRUE(error) << line;
         EXPECT_EQ(message, error->ToString());
         EXPECT_EQ(NULL, OpenOrNull(HKEY_LOCAL_MACHINE, u"K"));
@@ -490,14 +490,15 @@ std::string Chain(const TempFolder& folder, int last) {
 }
 
 TEST_F(RegFileInclude, IncludesNestThirtyTwoDeep) {
-    const std::optional<host::RegFileError> error = Load(Chain(folder_, host::kMostIncludeDepth));
+    const std::optional<engine::RegFileError> error =
+        Load(Chain(folder_, engine::kMostIncludeDepth));
     ASSERT_FALSE(error) << error->ToString();
     EXPECT_EQ(u"x", Read(u"Deepest"));
 }
 
 TEST_F(RegFileInclude, IncludesNestedDeeperAreAnError) {
-    const std::optional<host::RegFileError> error =
-        Load(Chain(folder_, host::kMostIncludeDepth + 1));
+    const std::optional<engine::RegFileError> error =
+        Load(Chain(folder_, engine::kMostIncludeDepth + 1));
     ASSERT_TRUE(error);
     EXPECT_EQ(folder_.Path("f32.reg") + ":1: includes nested deeper than 32 files",
               error->ToString());
@@ -507,14 +508,14 @@ TEST_F(RegFileInclude, IncludesNestedDeeperAreAnError) {
 TEST_F(RegFileInclude, TextFromMemoryIncludesFromTheFolderOfItsName) {
     folder_.Write("part.reg", "\"V\"=\"part\"\r\n");
     const std::string text = kKey + "#include \"part.reg\"\r\n";
-    ASSERT_FALSE(host::LoadRegText(text, folder_.Path("text.reg")));
+    ASSERT_FALSE(engine::LoadRegText(text, folder_.Path("text.reg")));
     EXPECT_EQ(u"part", Read(u"V"));
 
     fake::Reset();
-    host::RegFileOptions options;
+    engine::RegFileOptions options;
     options.followIncludes = false;
     options.warn = [this](const std::string& warning) { warnings_.push_back(warning); };
-    ASSERT_FALSE(host::LoadRegText(text, folder_.Path("text.reg"), options));
+    ASSERT_FALSE(engine::LoadRegText(text, folder_.Path("text.reg"), options));
     EXPECT_EQ(u"(none)", Read(u"V"));
     EXPECT_EQ(std::vector<std::string>{folder_.Path("text.reg") +
                                        ":2: warning: \"part.reg\" not included"},

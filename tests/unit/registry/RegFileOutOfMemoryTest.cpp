@@ -2,7 +2,7 @@
 // program's allocations can be made to fail from a size on.
 #include "support/RegistryReading.h"
 
-#include "host/RegFile.h"
+#include "engine/RegFile.h"
 #include "support/CallSequence.h"
 
 #include <cstdlib>
@@ -67,7 +67,7 @@ TEST_F(RegFileOutOfMemory, LoadWithoutMemoryForItsValueIsAnErrorOfTheFile) {
     }
     text += "\r\n";
     failFrom = 32 * 1024;
-    const std::optional<host::RegFileError> error = host::LoadRegText(text, "big.reg");
+    const std::optional<engine::RegFileError> error = engine::LoadRegText(text, "big.reg");
     failFrom = 0;
     ASSERT_TRUE(error);
     EXPECT_EQ("big.reg: out of memory while loading the file", error->ToString());

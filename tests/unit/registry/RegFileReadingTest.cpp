@@ -3,8 +3,8 @@
 #include "Utf16Text.h"
 #include "support/RegistryReading.h"
 
-#include "host/RegFile.h"
-#include "host/Utf.h"
+#include "engine/RegFile.h"
+#include "engine/Utf.h"
 #include "support/CallSequence.h"
 #include "support/TempFolder.h"
 
@@ -54,7 +54,7 @@ TEST_F(RegFileReading, FileThatIsNoExportIsRefusedOnItsFirstBytes) {
     const std::string path = FileOf("zeros.reg", "");
     std::filesystem::resize_file(path, 64 * kMiB);
     const std::size_t before = BytesReadSoFar();
-    std::optional<host::RegFileError> error = host::LoadRegFile(path);
+    std::optional<engine::RegFileError> error = engine::LoadRegFile(path);
     const std::size_t read = BytesReadSoFar() - before;
     ASSERT_TRUE(error);
     EXPECT_EQ(path + ": not a registry file: a zero byte in line 1 (binary data, or UTF-16 "
@@ -69,7 +69,7 @@ TEST_F(RegFileReading, LargeFileOfCarriageReturnsAloneIsToldSoOnItsHeader) {
         body += "[HKEY_LOCAL_MACHINE\\Drivers\\Active\\01]\r\"Name\"=\"COM1:\"\r\r";
     }
     const std::string path = FileOf("mac.reg", "REGEDIT4\r\r" + body);
-    std::optional<host::RegFileError> error = host::LoadRegFile(path);
+    std::optional<engine::RegFileError> error = engine::LoadRegFile(path);
     ASSERT_TRUE(error);
     EXPECT_EQ(path + ":1: a carriage return (CR) without a line feed: lines must end with CRLF "
                      "or LF",
@@ -91,7 +91,7 @@ TEST_F(RegFileReading, LargeFileLoadsInMemoryOfTheRegistryItBuilds) {
     std::string().swap(text);
     ResetPeakMemory();
     const std::size_t before = ProcFigure("/proc/self/status", "VmRSS:");
-    std::optional<host::RegFileError> error = host::LoadRegFile(path);
+    std::optional<engine::RegFileError> error = engine::LoadRegFile(path);
     const std::size_t peak = ProcFigure("/proc/self/status", "VmHWM:");
     ASSERT_FALSE(error) << error->ToString();
     EXPECT_EQ(u"COM1:", ReadString(HKEY_LOCAL_MACHINE, u"Drivers\\Active\\01", u"Name"));
@@ -135,7 +135,7 @@ std::string Regedit4(const std::u16string& lines) {
 }
 
 std::string Version5Utf8(const std::u16string& lines) {
-    return "Windows Registry Editor Version 5.00\r\n" + host::ToUtf8(lines);
+    return "Windows Registry Editor Version 5.00\r\n" + engine::ToUtf8(lines);
 }
 
 std::string Version5Utf16(const std::u16string& lines) {
@@ -146,8 +146,8 @@ class RegFileAcrossBuffers : public RegFileReading,
                              public testing::WithParamInterface<EncodedCase> {};
 
 TEST_P(RegFileAcrossBuffers, EveryLineReadsWhole) {
-    std::optional<host::RegFileError> error =
-        host::LoadRegText(GetParam().encode(LinesOfEveryLength()), "test.reg");
+    std::optional<engine::RegFileError> error =
+        engine::LoadRegText(GetParam().encode(LinesOfEveryLength()), "test.reg");
     ASSERT_FALSE(error) << error->ToString();
     HKEY key = OpenOrNull(HKEY_LOCAL_MACHINE, u"K");
     ASSERT_NE(nullptr, key);
@@ -162,8 +162,8 @@ TEST_P(RegFileAcrossBuffers, EveryLineReadsWhole) {
 
 TEST_P(RegFileAcrossBuffers, FaultAfterThemNamesItsLine) {
     const std::u16string lines = LinesOfEveryLength() + u"\"Last\"=\"a\rb\"\r\n";
-    std::optional<host::RegFileError> error =
-        host::LoadRegText(GetParam().encode(lines), "test.reg");
+    std::optional<engine::RegFileError> error =
+        engine::LoadRegText(GetParam().encode(lines), "test.reg");
     ASSERT_TRUE(error);
     EXPECT_EQ("test.reg:" + std::to_string(kValueLines + 3) +
                   ": a carriage return (CR) without a line feed: lines must end with CRLF or LF",

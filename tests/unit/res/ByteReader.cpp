@@ -1,6 +1,6 @@
 #include "ByteReader.h"
 
-#include "host/Utf.h"
+#include "engine/Utf.h"
 
 #include <stdexcept>
 
@@ -101,7 +101,7 @@ std::string Describe(const NameOrOrdinal& value) {
     if (value.isOrdinal) {
         return "#" + std::to_string(value.ordinal);
     }
-    return "\"" + host::ToUtf8(value.name) + "\"";
+    return "\"" + engine::ToUtf8(value.name) + "\"";
 }
 
 } // namespace resources

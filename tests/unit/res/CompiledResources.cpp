@@ -1,6 +1,6 @@
 #include "CompiledResources.h"
 
-#include "host/Utf.h"
+#include "engine/Utf.h"
 
 namespace resources {
 
@@ -24,13 +24,13 @@ std::string Printable(const std::u16string& text) {
     std::u16string run;
     for (char16_t unit : text) {
         if (unit == 0) {
-            out += host::ToUtf8(run) + "\\0";
+            out += engine::ToUtf8(run) + "\\0";
             run.clear();
         } else {
             run.push_back(unit);
         }
     }
-    return out + host::ToUtf8(run);
+    return out + engine::ToUtf8(run);
 }
 
 } // namespace resources

@@ -2,7 +2,7 @@
 #include "CompiledResources.h"
 #include "StringTable.h"
 
-#include "host/Utf.h"
+#include "engine/Utf.h"
 
 #include <gtest/gtest.h>
 
@@ -93,10 +93,10 @@ TEST_P(DialogTemplateTest, HeaderIsAsListed) {
     EXPECT_EQ(expected.cy, dialog.cy);
     EXPECT_EQ(NameOrOrdinal::Name(u""), dialog.menu) << "no menu";
     EXPECT_EQ(NameOrOrdinal::Name(u""), dialog.windowClass) << "the default dialog class";
-    EXPECT_EQ(expected.caption, host::ToUtf8(dialog.caption));
+    EXPECT_EQ(expected.caption, engine::ToUtf8(dialog.caption));
     EXPECT_TRUE(dialog.hasFont);
     EXPECT_EQ(expected.pointSize, dialog.pointSize);
-    EXPECT_EQ(expected.typeface, host::ToUtf8(dialog.typeface));
+    EXPECT_EQ(expected.typeface, engine::ToUtf8(dialog.typeface));
 }
 
 TEST_P(DialogTemplateTest, ControlsAreAsListedInOrder) {

@@ -1,7 +1,7 @@
 #include "CompiledResources.h"
 #include "VersionInfo.h"
 
-#include "host/Utf.h"
+#include "engine/Utf.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ VersionNode ReadBlock() {
 std::vector<std::string> Keys(const VersionNode& node) {
     std::vector<std::string> keys;
     for (const VersionNode& child : node.children) {
-        keys.push_back(host::ToUtf8(child.key));
+        keys.push_back(engine::ToUtf8(child.key));
     }
     return keys;
 }
@@ -78,14 +78,14 @@ TEST(VersionBlock, StringBlockHoldsTheStandardEntries) {
     ASSERT_NE(nullptr, block);
     std::vector<std::pair<std::string, std::string>> actual;
     for (const VersionNode& entry : block->children) {
-        SCOPED_TRACE(host::ToUtf8(entry.key));
+        SCOPED_TRACE(engine::ToUtf8(entry.key));
         EXPECT_EQ(kText, entry.type);
         const std::u16string value = entry.TextValue();
         EXPECT_EQ(entry.valueLength, value.size()) << "length in characters, zero included";
         ASSERT_FALSE(value.empty());
         EXPECT_EQ(u'\0', value.back());
-        actual.emplace_back(host::ToUtf8(entry.key),
-                            host::ToUtf8(value.substr(0, value.size() - 1)));
+        actual.emplace_back(engine::ToUtf8(entry.key),
+                            engine::ToUtf8(value.substr(0, value.size() - 1)));
     }
     EXPECT_EQ(expected, actual);
 }

@@ -1,9 +1,9 @@
 #include "DeviceCalls.h"
 
+#include "engine/Utf.h"
 #include "fake/CallLog.h"
 #include "fake/Shell.h"
 #include "fake/User.h"
-#include "host/Utf.h"
 #include "support/DeviceSize.h"
 
 #include <aygshell.h>
@@ -56,7 +56,7 @@ std::string FreshActivateInfo() {
 
 Calls TitleStripPainted(const std::string& caption, int height) {
     const std::string h = fake::Dec(height);
-    const std::string length = fake::Dec(static_cast<int>(host::FromUtf8(caption).size()));
+    const std::string length = fake::Dec(static_cast<int>(engine::FromUtf8(caption).size()));
     return {
         "BeginPaint(hwnd#1)",
         "GetStockObject(13)",

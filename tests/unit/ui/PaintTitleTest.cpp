@@ -3,10 +3,10 @@
 #include "DeviceCalls.h"
 #include "FreshProcess.h"
 
+#include "engine/Utf.h"
 #include "fake/CallLog.h"
 #include "fake/Gdi.h"
 #include "fake/User.h"
-#include "host/Utf.h"
 #include "ui/ScreenResolution.h"
 #include "ui/TitleStrip.h"
 
@@ -101,7 +101,7 @@ TEST_F(PaintTitleTest, CaptionIsCutToItsFirst47Characters) {
     for (const auto& row : cases) {
         SCOPED_TRACE(row.caption.size());
         InFreshProcess([&row] {
-            PaintAt96Dpi(host::FromUtf8(row.caption), 24);
+            PaintAt96Dpi(engine::FromUtf8(row.caption), 24);
             EXPECT_TRUE(SameCalls({"DrawTextW(dc#1, \"" + row.drawn + "\", " +
                                    fake::Dec(row.drawn.size()) + ", {8, 0, 240, 24}, 0x24)"},
                                   fake::CallStrings({"DrawTextW"})));

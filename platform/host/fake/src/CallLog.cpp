@@ -1,6 +1,6 @@
 #include "fake/CallLog.h"
 
-#include "host/Utf.h"
+#include "engine/Utf.h"
 
 #include <map>
 #include <sstream>
@@ -107,7 +107,7 @@ std::string Text(const WCHAR* text) {
     if (!text) {
         return "null";
     }
-    return "\"" + host::ToUtf8(text) + "\"";
+    return "\"" + engine::ToUtf8(text) + "\"";
 }
 
 std::string Hex(std::uint64_t value) {

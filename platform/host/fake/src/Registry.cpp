@@ -1,8 +1,8 @@
-// What tests put into the host's registry and learn from it.
+// What tests put into the engine's registry and learn from it.
 #include "RegistryRecord.h"
 
+#include "engine/Registry.h"
 #include "fake/Registry.h"
-#include "host/Registry.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ namespace fake {
 
 void SetValue(HKEY root, const std::u16string& path, const std::u16string& name, DWORD type,
               const std::vector<BYTE>& bytes) {
-    host::SetValueAt(root, path, name, type, bytes.data(), bytes.size());
+    engine::SetValueAt(root, path, name, type, bytes.data(), bytes.size());
 }
 
 void SetString(HKEY root, const std::u16string& path, const std::u16string& name,
@@ -37,20 +37,20 @@ void SetDword(HKEY root, const std::u16string& path, const std::u16string& name,
 }
 
 void CreateKey(HKEY root, const std::u16string& path) {
-    host::CreateKeyAt(root, path);
+    engine::CreateKeyAt(root, path);
 }
 
 void DeleteKey(HKEY root, const std::u16string& path) {
-    host::DeleteKeyAt(root, path);
+    engine::DeleteKeyAt(root, path);
 }
 
 void DeleteValue(HKEY root, const std::u16string& path, const std::u16string& name) {
-    host::DeleteValueAt(root, path, name);
+    engine::DeleteValueAt(root, path, name);
 }
 
 void ResizeValueAfterSizeQuery(HKEY root, const std::u16string& path, const std::u16string& name,
                                const std::vector<BYTE>& newBytes) {
-    host::CreateKeyAt(root, path);
+    engine::CreateKeyAt(root, path);
     registry::TheRecord().resizes.push_back(registry::PendingResize{root, path, name, newBytes});
 }
 
@@ -73,7 +73,7 @@ int KeysClosed() {
 }
 
 std::uint64_t EntriesVisited() {
-    return host::EntriesVisited();
+    return engine::EntriesVisited();
 }
 
 } // namespace fake

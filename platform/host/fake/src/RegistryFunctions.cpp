@@ -1,11 +1,11 @@
 // The registry functions of the tests: each call is logged with its arguments and can be
-// scripted; the ones that are not scripted are answered by the host's registry.
+// scripted; the ones that are not scripted are answered by the engine's registry.
 #include "RegistryRecord.h"
 
+#include "engine/Registry.h"
+#include "engine/RegistryCalls.h"
+#include "engine/Utf.h"
 #include "fake/CallLog.h"
-#include "host/Registry.h"
-#include "host/RegistryCalls.h"
-#include "host/Utf.h"
 
 #include <windows.h>
 
@@ -19,7 +19,7 @@ const char* const kRootNames[] = {"HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER", "HKE
                                   "HKEY_USERS"};
 
 [[maybe_unused]] const bool registered = fake::OnReset([] {
-    host::ClearRegistry();
+    engine::ClearRegistry();
     TheRecord() = Record();
 });
 
@@ -46,7 +46,7 @@ std::string Count(const DWORD* count) {
 
 // Below a root the path as passed; below a handle the handle's path, `\`, the subkey.
 std::string HandlePath(HKEY parent, LPCWSTR subKey) {
-    const std::string sub = host::ToUtf8(subKey);
+    const std::string sub = engine::ToUtf8(subKey);
     const OpenedKey* opened = FindOpened(parent);
     if (!opened) {
         return sub;
@@ -58,9 +58,9 @@ void ApplyPendingResize(HKEY key, LPCWSTR valueName) {
     const std::u16string_view name = valueName ? valueName : u"";
     std::vector<PendingResize>& resizes = TheRecord().resizes;
     for (auto resize = resizes.begin(); resize != resizes.end(); ++resize) {
-        if (host::SameValue(key, name, resize->root, resize->path, resize->name)) {
-            host::ReplaceValueData(resize->root, resize->path, resize->name, resize->bytes.data(),
-                                   resize->bytes.size());
+        if (engine::SameValue(key, name, resize->root, resize->path, resize->name)) {
+            engine::ReplaceValueData(resize->root, resize->path, resize->name, resize->bytes.data(),
+                                     resize->bytes.size());
             resizes.erase(resize);
             return;
         }
@@ -77,7 +77,7 @@ Record& TheRecord() {
 }
 
 bool StillOpen(const OpenedKey& key) {
-    return host::IsOpenHandle(key.handle);
+    return engine::IsOpenHandle(key.handle);
 }
 
 } // namespace fake::registry
@@ -91,7 +91,7 @@ LONG RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD options, REGSAM access, PHKEY
         }
         return static_cast<LONG>(*scripted);
     }
-    const LONG error = host::registry::OpenKey(key, subKey, options, access, result);
+    const LONG error = engine::registry::OpenKey(key, subKey, options, access, result);
     if (error == ERROR_SUCCESS) {
         TheRecord().open.push_back(OpenedKey{*result, HandlePath(key, subKey)});
         ++TheRecord().opened;
@@ -107,8 +107,8 @@ LONG RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameChars, LPDWOR
                               fake::Pointer(classChars), fake::Pointer(lastWrite)})) {
         return static_cast<LONG>(*scripted);
     }
-    return host::registry::EnumKey(key, index, name, nameChars, reserved, className, classChars,
-                                   lastWrite);
+    return engine::registry::EnumKey(key, index, name, nameChars, reserved, className, classChars,
+                                     lastWrite);
 }
 
 LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data,
@@ -118,7 +118,8 @@ LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD reserved, LPDWORD typ
                                  fake::Pointer(type), fake::Pointer(data), Count(dataBytes)})) {
         return static_cast<LONG>(*scripted);
     }
-    const LONG error = host::registry::QueryValue(key, valueName, reserved, type, data, dataBytes);
+    const LONG error =
+        engine::registry::QueryValue(key, valueName, reserved, type, data, dataBytes);
     if (error == ERROR_SUCCESS && !data && dataBytes) {
         ApplyPendingResize(key, valueName);
     }
@@ -130,7 +131,7 @@ LONG RegCloseKey(HKEY key) {
         return static_cast<LONG>(*scripted);
     }
     const bool opened = FindOpened(key) != nullptr;
-    const LONG error = host::registry::CloseKey(key);
+    const LONG error = engine::registry::CloseKey(key);
     if (error == ERROR_SUCCESS && opened) {
         std::vector<OpenedKey>& open = TheRecord().open;
         open.erase(std::find_if(open.begin(), open.end(),
@@ -153,8 +154,8 @@ LONG RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD reserved, LPWSTR className,
         }
         return static_cast<LONG>(*scripted);
     }
-    const LONG error = host::registry::CreateKey(key, subKey, reserved, className, options, access,
-                                                 security, result, disposition);
+    const LONG error = engine::registry::CreateKey(key, subKey, reserved, className, options,
+                                                   access, security, result, disposition);
     if (error == ERROR_SUCCESS) {
         TheRecord().open.push_back(OpenedKey{*result, HandlePath(key, subKey)});
         ++TheRecord().opened;
@@ -169,5 +170,5 @@ LONG RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD reserved, DWORD type, con
                                fake::Dec(type), fake::Pointer(data), fake::Dec(dataBytes)})) {
         return static_cast<LONG>(*scripted);
     }
-    return host::registry::SetValue(key, valueName, reserved, type, data, dataBytes);
+    return engine::registry::SetValue(key, valueName, reserved, type, data, dataBytes);
 }

@@ -1,4 +1,4 @@
-// Test side of the host's registry: what a test puts into it, and what it can learn about the
+// Test side of the engine's registry: what a test puts into it, and what it can learn about the
 // handles the code under test opened. Reset empties the registry.
 #pragma once
 

@@ -1,0 +1,14 @@
+#include "scan/PortDetails.h"
+
+namespace scan {
+
+void PortDetails::Clear() {
+    for (KeptText* text :
+         {&driverKey, &dll, &prefix, &friendlyName, &unimodemFriendlyName, &address}) {
+        text->Forget();
+    }
+    index.reset();
+    channel.reset();
+}
+
+} // namespace scan

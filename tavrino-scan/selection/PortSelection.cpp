@@ -1,0 +1,97 @@
+#include "selection/PortSelection.h"
+
+#include "selection/TableOrder.h"
+#include "text/NamePattern.h"
+#include "text/PortText.h"
+#include "text/TextEscapes.h"
+
+#include <algorithm>
+
+namespace scan {
+namespace {
+
+bool PassesSource(SourceFilter filter, PortSource source) {
+    switch (filter) {
+    case SourceFilter::kDriver:
+        return source == PortSource::kDriver;
+    case SourceFilter::kBluetooth:
+        return source == PortSource::kBluetooth;
+    case SourceFilter::kAny:
+        break;
+    }
+    return true;
+}
+
+const char* SourceName(SourceFilter filter) {
+    return filter == SourceFilter::kDriver ? "driver" : "bluetooth";
+}
+
+bool EndsWithColon(const Text& name) {
+    return name.Length() > 0 && name.Get()[name.Length() - 1] == u':';
+}
+
+} // namespace
+
+PortSelection::PortSelection(const SelectionChoices& choices, FoundPorts& passed,
+                             std::ostream& notes)
+    : passed_(passed), notes_(notes), choices_(choices) {}
+
+// Counts the port, and those that pass, for the note.
+bool PortSelection::Passes(const PortEntry& entry, PortSource source) {
+    ++found_;
+    if (!PassesSource(choices_.source, source)) {
+        return false;
+    }
+    if (!nameWithColon_ && EndsWithColon(entry.PortName)) {
+        nameWithColon_ = Printable(ViewOf(entry.PortName));
+    }
+    const bool passes =
+        !choices_.match || MatchesPattern(choices_.match->units, entry.PortName.Get());
+    passedCount_ += passes ? 1 : 0;
+    return passes;
+}
+
+// A pattern without the colon that the names end with is the likely cause.
+void PortSelection::NoteNonePassed() const {
+    notes_ << "tavrino-scan: " << found_
+           << (found_ == 1 ? " port found, and it does not pass" : " ports found, and none passes");
+    if (choices_.source != SourceFilter::kAny) {
+        notes_ << " --source=" << SourceName(choices_.source);
+    }
+    if (choices_.match) {
+        const std::string& given = choices_.match->given;
+        notes_ << " --match='" << given << "'";
+        if (given.find(':') == std::string::npos && nameWithColon_) {
+            notes_ << ": port names end with ':' (" << *nameWithColon_
+                   << ") and the pattern has none";
+        }
+    }
+    notes_ << '\n';
+}
+
+void PortSelection::Found(const PortEntry& entry, PortSource source, const PortDetails* details) {
+    if (!Passes(entry, source)) {
+        return;
+    }
+    if (!choices_.table) {
+        passed_.Found(entry, source, details);
+        return;
+    }
+    kept_.push_back(
+        {&entry, source, details ? std::optional<PortDetails>(*details) : std::nullopt});
+}
+
+void PortSelection::Finish() {
+    std::stable_sort(kept_.begin(), kept_.end(), [](const KeptPort& left, const KeptPort& right) {
+        return ComesBeforeInTable(left.entry->PortName.Get(), right.entry->PortName.Get());
+    });
+    for (const KeptPort& port : kept_) {
+        passed_.Found(*port.entry, port.source, port.details ? &*port.details : nullptr);
+    }
+    kept_.clear();
+    if (found_ > 0 && passedCount_ == 0) {
+        NoteNonePassed();
+    }
+}
+
+} // namespace scan
