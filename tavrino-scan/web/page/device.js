@@ -132,7 +132,9 @@ const deviceView = (() => {
         if (found.notes.length) {
             detail.append(messageList("Notes", "notes", found.notes));
         }
-        if (result.status === 0) {
+        if (result.status === 0 && ports.length === 0) {
+            detail.append(element("p", "", "No port is listed."));
+        } else if (result.status === 0) {
             detail.append(element("h4", "", "Each port"));
             const list = element("ul", "ports");
             list.append(...rows.map(portDetail));

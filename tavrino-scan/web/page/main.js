@@ -84,11 +84,11 @@ function sizeOf(device) {
 const progress = {
     start(device) {
         byId("progress-area").hidden = false;
-        byId("progress").value = 0;
+        byId("progress").setAttribute("value", "0");
         byId("progress-text").textContent = "Loading " + device.files.map((f) => f.path).join(", ");
     },
     move(done, total) {
-        byId("progress").value = total ? Math.min(done / total, 1) : 0;
+        byId("progress").setAttribute("value", String(total ? Math.min(done / total, 1) : 0));
     },
     end() {
         byId("progress-area").hidden = true;

@@ -65,9 +65,9 @@ function progressReporter(request, total) {
             }
             furthest.set(node, position);
             done += position - before;
-            const now = performance.now();
-            if (now - told > 50) {
-                told = now;
+            // A message a hundredth of the way, whatever the speed.
+            if (done - told >= total / 100) {
+                told = done;
                 postMessage({ type: "progress", request, done, total });
             }
         },
