@@ -6,6 +6,7 @@ build-page.py PAGE-FOLDER MODULE.js FACE.ttf FRAME-96.png FRAME-192.png VERSION 
 """
 import base64
 import io
+import logging
 import re
 import sys
 
@@ -21,6 +22,8 @@ ROWS = {96: (10, 48, 236, 243), 192: (16, 84, 470, 465)}
 
 def face(path):
     """The device's face, the characters of Latin-1 and the ellipsis, as WOFF2."""
+    # Its tables of other tools' own are left out, which it would tell each time.
+    logging.getLogger("fontTools").setLevel(logging.ERROR)
     options = subset.Options()
     options.flavor = "woff2"
     font = subset.load_font(path, options)
