@@ -42,9 +42,10 @@ function removeFiles(paths) {
 // How far the reader has come through the files: the furthest it read in each.
 let reading = null;
 function watchReads() {
-    const memfs = module.FS.filesystems.MEMFS;
-    const read = memfs.stream_ops.read;
-    memfs.stream_ops.read = function (stream, buffer, offset, length, position) {
+    // Every file's stream shares the operations of the file system's table of files.
+    const streams = module.FS.filesystems.MEMFS.ops_table.file.stream;
+    const read = streams.read;
+    streams.read = function (stream, buffer, offset, length, position) {
         const count = read.call(this, stream, buffer, offset, length, position);
         if (reading) {
             reading.advance(stream.node, position + count);
