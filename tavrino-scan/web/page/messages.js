@@ -34,7 +34,9 @@ const messages = (() => {
             }
             const located = fileLine.exec(line);
             if (located) {
-                const entry = { file: located[1], line: Number(located[2]), text: located[4] };
+                // The tool's words whole, "warning: " too.
+                const entry = { file: located[1], line: Number(located[2]),
+                                text: (located[3] || "") + located[4] };
                 (located[3] ? found.warnings : found.errors).push(entry);
                 const wanted = located[3] && include.exec(located[4]);
                 if (wanted) {

@@ -26,3 +26,30 @@ function manyInstances(where, count) {
 }
 
 module.exports = { folder, manyInstances };
+
+// Files the reader refuses, each with what it is: [name, bytes, how a person gives it].
+function refused(fixtures) {
+    const sample = fs.readFileSync(path.join(fixtures, "sample-device.reg"));
+    const device = fs.readFileSync(path.join(fixtures, "device-registry.reg"), "latin1");
+    const binary = Buffer.alloc(4096);
+    for (let i = 0; i < binary.length; i++) {
+        binary[i] = (i * 7919 + (i >> 3)) & 0xff;
+    }
+    // Cut inside a string, after its opening quote.
+    const cut = device.indexOf('"FriendlyName"="') + '"FriendlyName"="'.length + 2;
+    const bigEndian = Buffer.alloc(2 + sample.length * 2);
+    bigEndian.writeUInt16BE(0xfeff, 0);
+    for (let i = 0; i < sample.length; i++) {
+        bigEndian.writeUInt16BE(sample[i], 2 + i * 2);
+    }
+    const longLine = Buffer.from("REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Drivers]\r\n\"Long\"=\"" +
+        "x".repeat(4194304) + "\"\r\n");
+    return [
+        ["binary.reg", binary],
+        ["truncated.reg", Buffer.from(device.slice(0, cut), "latin1")],
+        ["utf-16-big-endian.reg", bigEndian],
+        ["long-line.reg", longLine],
+    ];
+}
+
+module.exports.refused = refused;
