@@ -3,6 +3,9 @@
 # its zip with the same page set as text (packaging/win32/Install.cmake).
 include(GNUInstallDirs)
 
+# The limits the manual states, read from the constants that set them, so that a changed
+# constant changes the page; limits.txt lists them as the page's check looks for them.
+include(${CMAKE_CURRENT_SOURCE_DIR}/ManualLimits.cmake)
 set(man_page ${CMAKE_CURRENT_BINARY_DIR}/tavrino-scan.1)
 configure_file(tavrino-scan.1.in ${man_page} @ONLY)
 

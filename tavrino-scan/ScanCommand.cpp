@@ -29,7 +29,7 @@ bool BuildRegistry(const ScanOptions& options, std::ostream& out, std::ostream& 
 // The ports the options ask for, in their format, to out.
 int ScanAndPrint(const ScanOptions& options, std::ostream& out, std::ostream& err) {
     const std::unique_ptr<PortOutput> output = MakePortOutput(options.format, options.verbose, out);
-    PortSelection selection(options, *output, err);
+    PortSelection selection(options.Selection(), *output, err);
     PortList list;
     ScanFindings findings;
     try {

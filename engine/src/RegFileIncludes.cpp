@@ -33,7 +33,7 @@ std::string Shown(std::u16string_view text) {
     if (text.size() <= kShownUnits) {
         return ToUtf8(std::u16string(text));
     }
-    const bool pairCut = text[kShownUnits - 1] >= 0xD800 && text[kShownUnits - 1] < 0xDC00;
+    const bool pairCut = IsHighSurrogate(text[kShownUnits - 1]);
     return ToUtf8(std::u16string(text.substr(0, kShownUnits - (pairCut ? 1 : 0)))) + "...";
 }
 

@@ -9,9 +9,9 @@ const char32_t kReplacement = 0xFFFD;
 
 char32_t NextCodePoint(std::u16string_view text, std::size_t& i) {
     char32_t c = text[i++];
-    if (c >= 0xD800 && c <= 0xDBFF && i < text.size() && text[i] >= 0xDC00 && text[i] <= 0xDFFF) {
+    if (IsHighSurrogate(static_cast<char16_t>(c)) && i < text.size() && IsLowSurrogate(text[i])) {
         c = 0x10000 + ((c - 0xD800) << 10) + (text[i++] - 0xDC00);
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
+    } else if (IsSurrogate(static_cast<char16_t>(c))) {
         c = kReplacement;
     }
     return c;

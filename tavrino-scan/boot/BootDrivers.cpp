@@ -2,7 +2,7 @@
 
 #include "boot/BuiltInDrivers.h"
 #include "boot/DeviceNames.h"
-#include "registry/RegistryReads.h"
+#include "reads/RegistryReads.h"
 
 #include "engine/Utf.h"
 #include "ports/ScanRegistry.h"

@@ -1,6 +1,6 @@
 #include "boot/BuiltInDrivers.h"
 
-#include "registry/RegistryReads.h"
+#include "reads/RegistryReads.h"
 
 #include "ports/ScanRegistry.h"
 

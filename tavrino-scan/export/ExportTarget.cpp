@@ -1,11 +1,29 @@
 #include "export/ExportTarget.h"
 
-#include "system/FileReplace.h"
-
 #include <cerrno>
 #include <cstring>
 
 namespace scan {
+
+ExportTarget::~ExportTarget() {
+    if (opened_.file) {
+        std::fclose(opened_.file);
+    }
+    if (!opened_.temporary.empty()) {
+        RemoveExportFile(opened_.temporary);
+    }
+}
+
+std::FILE* ExportTarget::Open(const FileIdentities& read) {
+    opened_ = OpenExportFile(path_, read);
+    if (!opened_.temporary.empty()) {
+        removed_ = std::make_unique<RemovedOnSignal>(opened_.temporary);
+    }
+    if (!opened_.file) {
+        Fail(opened_.error);
+    }
+    return opened_.file;
+}
 
 bool ExportTarget::Fail(const std::string& why) {
     if (error_.empty()) {
@@ -15,13 +33,13 @@ bool ExportTarget::Fail(const std::string& why) {
 }
 
 bool ExportTarget::Commit() {
-    std::FILE* file = file_;
-    file_ = nullptr;
+    std::FILE* file = opened_.file;
+    opened_.file = nullptr;
     if (std::fflush(file) != 0) {
         Fail(std::strerror(errno));
     }
     // On the disk before it takes the target's name, so that a crash leaves one or the other.
-    if (error_.empty() && !temporary_.empty()) {
+    if (error_.empty() && !opened_.temporary.empty()) {
         const std::string unsynced = SyncToDisk(file);
         if (!unsynced.empty()) {
             Fail(unsynced);
@@ -30,12 +48,12 @@ bool ExportTarget::Commit() {
     if (std::fclose(file) != 0) {
         Fail(std::strerror(errno));
     }
-    if (error_.empty() && !temporary_.empty()) {
-        const std::string unreplaced = PutInPlace(temporary_, target_);
+    if (error_.empty() && !opened_.temporary.empty()) {
+        const std::string unreplaced = PutInPlace(opened_.temporary, opened_.target);
         if (!unreplaced.empty()) {
             return Fail(unreplaced);
         }
-        temporary_.clear();
+        opened_.temporary.clear();
         removed_.reset();
     }
     return error_.empty();

@@ -1,11 +1,11 @@
 // Where --export writes: a temporary file beside the file named, renamed onto it only once it
-// is whole, so that a full disk, the size limit or a signal leaves that file as it was.
+// is whole, so that a full disk, the size limit or a signal leaves that file as it was. The
+// system's part is system/ExportFile.h.
 #pragma once
 
-#include "loading/RegistryFiles.h"
+#include "system/ExportFile.h"
 #include "system/RemovedOnSignal.h"
 
-#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -33,11 +33,8 @@ private:
     bool Fail(const std::string& why);
 
     std::string path_;
-    std::string target_;    // the path, or the file a link at it leads to
-    std::string temporary_; // empty when the target is written in place
-    void (*fileSizeHandler_)(int) = SIG_DFL;
+    ExportFile opened_;
     std::unique_ptr<RemovedOnSignal> removed_;
-    std::FILE* file_ = nullptr;
     std::string error_;
 };
 

@@ -3,15 +3,13 @@
 #pragma once
 
 #include "options/ScanOptions.h"
+#include "system/FileIdentities.h"
 
 #include <ostream>
 #include <set>
 #include <utility>
 
 namespace scan {
-
-// Files by their device and inode numbers.
-using FileIdentities = std::set<std::pair<unsigned long long, unsigned long long>>;
 
 // False when a file cannot be loaded, after the reader's message on err; its warnings go
 // there too. With --ignore-active, HKEY_LOCAL_MACHINE\Drivers\Active is then taken out.

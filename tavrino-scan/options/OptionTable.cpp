@@ -1,6 +1,6 @@
 #include "options/OptionTable.h"
 
-#include "selection/PortPattern.h"
+#include "text/NamePattern.h"
 
 #include "engine/Utf.h"
 
@@ -70,7 +70,7 @@ bool SetMatch(const std::string& pattern, ScanOptions& options, std::ostream& er
         err << "tavrino-scan: --match: the pattern '" << pattern << "' " << fault << '\n';
         return false;
     }
-    options.match = pattern;
+    options.match = NamePattern{pattern, units};
     return true;
 }
 

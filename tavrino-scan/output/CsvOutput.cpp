@@ -1,7 +1,7 @@
 #include "output/CsvOutput.h"
 
 #include "output/PortFields.h"
-#include "output/TextEscapes.h"
+#include "text/TextEscapes.h"
 
 namespace scan {
 

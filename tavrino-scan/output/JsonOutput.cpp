@@ -1,6 +1,6 @@
 #include "output/JsonOutput.h"
 
-#include "output/TextEscapes.h"
+#include "text/TextEscapes.h"
 
 namespace scan {
 

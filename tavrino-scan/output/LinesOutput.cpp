@@ -1,6 +1,6 @@
 #include "output/LinesOutput.h"
 
-#include "output/TextEscapes.h"
+#include "text/TextEscapes.h"
 
 namespace scan {
 

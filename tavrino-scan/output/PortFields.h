@@ -4,6 +4,8 @@
 
 #include "scan/PortDetails.h"
 
+#include "text/PortText.h"
+
 #include "ports/PortEntry.h"
 
 #include <array>
@@ -23,11 +25,6 @@ struct PortField {
     const char* label; // as the verbose lines name it
     FieldValue (*value)(const PortEntry& entry, const PortDetails& details);
 };
-
-// The whole of an entry's text.
-inline std::u16string_view ViewOf(const Text& text) {
-    return std::u16string_view(text.Get(), text.Length());
-}
 
 // port, description, source, activeKey, driverKey, dll, prefix, index, friendlyName,
 // unimodemFriendlyName, key, address, channel.

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "options/ScanOptions.h"
-#include "output/OutputBuffer.h"
-#include "scan/PortDetails.h"
+#include "scan/FoundPorts.h"
+#include "text/OutputBuffer.h"
 
 #include "ports/PortEntry.h"
 
@@ -14,13 +14,16 @@
 
 namespace scan {
 
-class PortOutput {
+class PortOutput : public FoundPorts {
 public:
-    virtual ~PortOutput() = default;
     // Whether Print needs the port's details; without them it gets null.
     virtual bool NeedsDetails() const = 0;
     virtual void Print(const PortEntry& entry, const PortDetails* details) = 0;
     virtual void Finish() = 0;
+
+    void Found(const PortEntry& entry, PortSource, const PortDetails* details) override {
+        Print(entry, details);
+    }
 };
 
 // The output is made in one buffer, which the stream gets a block at a time.

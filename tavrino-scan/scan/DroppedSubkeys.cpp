@@ -1,6 +1,6 @@
 #include "scan/DroppedSubkeys.h"
 
-#include "output/TextEscapes.h"
+#include "text/TextEscapes.h"
 
 #include "engine/Utf.h"
 

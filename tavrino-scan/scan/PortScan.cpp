@@ -1,6 +1,7 @@
 #include "scan/PortScan.h"
 
 #include "scan/DroppedSubkeys.h"
+#include "scan/PortDetailsReader.h"
 
 #include "ports/PortScanObserver.h"
 #include "ports/RegistryPaths.h"

@@ -3,7 +3,7 @@
 // tool says of the registry. Nothing of the scan's rules is repeated here.
 #pragma once
 
-#include "scan/PortDetails.h"
+#include "scan/FoundPorts.h"
 
 #include "ports/PortEntry.h"
 #include "ports/PortList.h"
@@ -11,14 +11,6 @@
 #include <ostream>
 
 namespace scan {
-
-// Where the ports go, one at a time, in the order found.
-class FoundPorts {
-public:
-    virtual ~FoundPorts() = default;
-    // details is null unless the scan was asked for them; both are valid only during the call.
-    virtual void Found(const PortEntry& entry, PortSource source, const PortDetails* details) = 0;
-};
 
 struct ScanFindings {
     // Drivers\Active has a subkey: files without one have no running driver.

@@ -1,11 +1,9 @@
 #include "selection/PortSelection.h"
 
-#include "output/PortFields.h"
-#include "output/TextEscapes.h"
-#include "selection/PortPattern.h"
 #include "selection/TableOrder.h"
-
-#include "engine/Utf.h"
+#include "text/NamePattern.h"
+#include "text/PortText.h"
+#include "text/TextEscapes.h"
 
 #include <algorithm>
 
@@ -34,23 +32,22 @@ bool EndsWithColon(const Text& name) {
 
 } // namespace
 
-PortSelection::PortSelection(const ScanOptions& options, PortOutput& output, std::ostream& notes)
-    : output_(output), notes_(notes), table_(options.table), source_(options.source),
-      match_(options.match),
-      pattern_(options.match ? std::optional<std::u16string>(engine::FromUtf8(*options.match))
-                             : std::nullopt) {}
+PortSelection::PortSelection(const SelectionChoices& choices, FoundPorts& passed,
+                             std::ostream& notes)
+    : passed_(passed), notes_(notes), choices_(choices) {}
 
 // Counts the port, and those that pass, for the note.
 bool PortSelection::Passes(const PortEntry& entry, PortSource source) {
     ++found_;
-    if (!PassesSource(source_, source)) {
+    if (!PassesSource(choices_.source, source)) {
         return false;
     }
     if (!nameWithColon_ && EndsWithColon(entry.PortName)) {
         nameWithColon_ = Printable(ViewOf(entry.PortName));
     }
-    const bool passes = !pattern_ || MatchesPattern(*pattern_, entry.PortName.Get());
-    passed_ += passes ? 1 : 0;
+    const bool passes =
+        !choices_.match || MatchesPattern(choices_.match->units, entry.PortName.Get());
+    passedCount_ += passes ? 1 : 0;
     return passes;
 }
 
@@ -58,12 +55,13 @@ bool PortSelection::Passes(const PortEntry& entry, PortSource source) {
 void PortSelection::NoteNonePassed() const {
     notes_ << "tavrino-scan: " << found_
            << (found_ == 1 ? " port found, and it does not pass" : " ports found, and none passes");
-    if (source_ != SourceFilter::kAny) {
-        notes_ << " --source=" << SourceName(source_);
+    if (choices_.source != SourceFilter::kAny) {
+        notes_ << " --source=" << SourceName(choices_.source);
     }
-    if (match_) {
-        notes_ << " --match='" << *match_ << "'";
-        if (match_->find(':') == std::string::npos && nameWithColon_) {
+    if (choices_.match) {
+        const std::string& given = choices_.match->given;
+        notes_ << " --match='" << given << "'";
+        if (given.find(':') == std::string::npos && nameWithColon_) {
             notes_ << ": port names end with ':' (" << *nameWithColon_
                    << ") and the pattern has none";
         }
@@ -75,11 +73,12 @@ void PortSelection::Found(const PortEntry& entry, PortSource source, const PortD
     if (!Passes(entry, source)) {
         return;
     }
-    if (!table_) {
-        output_.Print(entry, details);
+    if (!choices_.table) {
+        passed_.Found(entry, source, details);
         return;
     }
-    kept_.push_back({&entry, details ? std::optional<PortDetails>(*details) : std::nullopt});
+    kept_.push_back(
+        {&entry, source, details ? std::optional<PortDetails>(*details) : std::nullopt});
 }
 
 void PortSelection::Finish() {
@@ -87,10 +86,10 @@ void PortSelection::Finish() {
         return ComesBeforeInTable(left.entry->PortName.Get(), right.entry->PortName.Get());
     });
     for (const KeptPort& port : kept_) {
-        output_.Print(*port.entry, port.details ? &*port.details : nullptr);
+        passed_.Found(*port.entry, port.source, port.details ? &*port.details : nullptr);
     }
     kept_.clear();
-    if (found_ > 0 && passed_ == 0) {
+    if (found_ > 0 && passedCount_ == 0) {
         NoteNonePassed();
     }
 }

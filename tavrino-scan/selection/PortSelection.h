@@ -5,8 +5,7 @@
 #pragma once
 
 #include "options/ScanOptions.h"
-#include "output/PortOutput.h"
-#include "scan/PortScan.h"
+#include "scan/FoundPorts.h"
 
 #include <optional>
 #include <string>
@@ -16,7 +15,8 @@ namespace scan {
 
 class PortSelection : public FoundPorts {
 public:
-    PortSelection(const ScanOptions& options, PortOutput& output, std::ostream& notes);
+    // The ports that pass go on to passed (the output).
+    PortSelection(const SelectionChoices& choices, FoundPorts& passed, std::ostream& notes);
 
     void Found(const PortEntry& entry, PortSource source, const PortDetails* details) override;
     // After the scan: the ports kept, if any.
@@ -25,21 +25,19 @@ public:
 private:
     struct KeptPort {
         const PortEntry* entry;
+        PortSource source;
         std::optional<PortDetails> details;
     };
 
     bool Passes(const PortEntry& entry, PortSource source);
     void NoteNonePassed() const;
 
-    PortOutput& output_;
+    FoundPorts& passed_;
     std::ostream& notes_;
-    const bool table_;
-    const SourceFilter source_;
-    const std::optional<std::string> match_;
-    const std::optional<std::u16string> pattern_;
+    const SelectionChoices choices_;
     std::vector<KeptPort> kept_;
     std::size_t found_ = 0;
-    std::size_t passed_ = 0;
+    std::size_t passedCount_ = 0;
     std::optional<std::string> nameWithColon_; // of a port of the source asked for
 };
 

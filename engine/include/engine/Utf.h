@@ -1,4 +1,5 @@
-// UTF-16 and UTF-8 for the host's tools and tests; ill-formed input becomes U+FFFD.
+// UTF-16 and UTF-8, the one codec of the engine, the tools and the tests; ill-formed input
+// becomes U+FFFD.
 #pragma once
 
 #include "win/base.h"
@@ -7,6 +8,17 @@
 #include <string_view>
 
 namespace engine {
+
+// The halves of a surrogate pair: a high one first, then a low one.
+inline bool IsHighSurrogate(char16_t unit) {
+    return (unit & 0xFC00) == 0xD800;
+}
+inline bool IsLowSurrogate(char16_t unit) {
+    return (unit & 0xFC00) == 0xDC00;
+}
+inline bool IsSurrogate(char16_t unit) {
+    return (unit & 0xF800) == 0xD800;
+}
 
 // Longest UTF-8 form of one code point.
 const std::size_t kMostUtf8Bytes = 4;

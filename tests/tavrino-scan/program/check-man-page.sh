@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The manual as man shows it: no warning from the formatter, no line wider than 80 columns,
 # the sections people look for, every option that --help lists, and the rules that the help
-# leaves to it. Exits 77 (skipped) without man.
-#   check-man-page.sh PROGRAM PAGE
+# leaves to it, and each limit as the constants that set it give it (LIMITS, a line each).
+# Exits 77 (skipped) without man.
+#   check-man-page.sh PROGRAM PAGE LIMITS
 set -euo pipefail
 
 program=$1
 page=$2
+limits=$3
 if ! command -v man >/dev/null; then
     echo "man is not installed (scripts/install-deps.sh test)" >&2
     exit 77
@@ -47,11 +49,11 @@ phrases=(
     'no header' 'Windows-1252' 'multi_sz:' 'mui_sz:' 'IF NAME [= VALUE] [!] ... [ELSE] ... ENDIF'
     'ignore letter case' '#include "PATH"' '$(NAME)' 'environment' 'a warning on standard error'
     # Limits, environment, formats and examples
-    'TMPDIR' '4,194,304 characters' '10,000 files, 256 MiB' '127 characters' '32,767 characters'
-    '255 characters' 'jsonl' 'RFC 4180'
+    'TMPDIR' '127 characters' 'jsonl' 'RFC 4180'
     'a backslash stays one backslash' 'tavrino-scan --table device.reg' '--boot -D BOARD_ROOT='
     '| jq'
 )
+mapfile -t -O "${#phrases[@]}" phrases <"$limits"
 for phrase in "${phrases[@]}"; do
     grep -qF -- "$phrase" "$work/unwrapped.txt" || fail "no \"$phrase\""
 done

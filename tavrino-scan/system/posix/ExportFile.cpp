@@ -1,5 +1,4 @@
-#include "export/ExportTarget.h"
-#include "system/FileReplace.h"
+#include "system/ExportFile.h"
 
 #include <cerrno>
 #include <csignal>
@@ -36,48 +35,40 @@ mode_t ModeFor(bool exists, const struct stat& status) {
 
 } // namespace
 
-ExportTarget::~ExportTarget() {
-    if (file_) {
-        std::fclose(file_);
-    }
-    if (!temporary_.empty()) {
-        ::unlink(temporary_.c_str());
-    }
-    std::signal(SIGXFSZ, fileSizeHandler_);
-}
-
-std::FILE* ExportTarget::Open(const FileIdentities& read) {
+ExportFile OpenExportFile(const std::string& path, const FileIdentities& read) {
     // Past the file size limit a write fails and says so, instead of ending the tool.
-    fileSizeHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    ExportFile opened;
     struct stat status;
-    const bool exists = ::stat(path_.c_str(), &status) == 0;
+    const bool exists = ::stat(path.c_str(), &status) == 0;
     if (exists && read.count({status.st_dev, status.st_ino}) != 0) {
-        Fail("it is a file the load reads");
-        return nullptr;
+        opened.error = "it is a file the load reads";
+        return opened;
     }
     if (exists && !S_ISREG(status.st_mode)) {
-        file_ = std::fopen(path_.c_str(), "wb");
-        if (!file_) {
-            Fail(std::strerror(errno));
-        }
-        return file_;
+        opened.file = std::fopen(path.c_str(), "wb");
+        opened.error = opened.file ? "" : std::strerror(errno);
+        return opened;
     }
-    target_ = Followed(path_);
-    std::string temporary = target_ + ".tavrino-scan-XXXXXX";
+    opened.target = Followed(path);
+    std::string temporary = opened.target + ".tavrino-scan-XXXXXX";
     const int descriptor = ::mkstemp(temporary.data());
     if (descriptor < 0) {
-        Fail(std::strerror(errno));
-        return nullptr;
+        opened.error = std::strerror(errno);
+        return opened;
     }
-    temporary_ = temporary;
-    removed_ = std::make_unique<RemovedOnSignal>(temporary_);
-    file_ =
+    opened.temporary = temporary;
+    opened.file =
         ::fchmod(descriptor, ModeFor(exists, status)) == 0 ? ::fdopen(descriptor, "wb") : nullptr;
-    if (!file_) {
-        Fail(std::strerror(errno));
+    if (!opened.file) {
+        opened.error = std::strerror(errno);
         ::close(descriptor);
     }
-    return file_;
+    return opened;
+}
+
+void RemoveExportFile(const std::string& path) {
+    ::unlink(path.c_str());
 }
 
 std::string SyncToDisk(std::FILE* file) {

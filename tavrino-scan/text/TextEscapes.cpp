@@ -1,4 +1,4 @@
-#include "output/TextEscapes.h"
+#include "text/TextEscapes.h"
 
 #include "engine/Utf.h"
 
@@ -14,10 +14,6 @@ const char kLowerHexDigits[] = "0123456789abcdef";
 
 // Room is made for a block of units at a time, so that a long text needs no more than that.
 const std::size_t kBlockUnits = 256;
-
-bool IsSurrogate(char16_t unit) {
-    return unit >= 0xD800 && unit <= 0xDFFF;
-}
 
 // The unit at i, or the pair that starts there, in UTF-8; a broken pair's unit as U+FFFD.
 // i moves past what it took.
@@ -110,7 +106,7 @@ char* WriteJson(std::u16string_view text, std::size_t& i, char* at) {
     }
     std::size_t next = i;
     const char32_t c = engine::NextCodePoint(text, next);
-    if (IsSurrogate(unit) && c == 0xFFFD) {
+    if (engine::IsSurrogate(unit) && c == 0xFFFD) {
         ++i;
         return WriteJsonEscape(unit, at);
     }

@@ -1,4 +1,4 @@
-#include "registry/RegistryReads.h"
+#include "reads/RegistryReads.h"
 
 #include "ports/PortList.h"
 #include "ports/ScanRegistry.h"

@@ -1,9 +1,9 @@
-#include "export/Utf16File.h"
+#include "Utf16File.h"
 
 #include <cerrno>
 #include <cstring>
 
-namespace scan {
+namespace engine {
 
 Utf16File::Utf16File(std::FILE* file) : file_(file) {
     Put(u'\uFEFF');
@@ -52,4 +52,4 @@ bool Utf16File::Finish() {
     return error_.empty();
 }
 
-} // namespace scan
+} // namespace engine

@@ -1,4 +1,4 @@
-#include "selection/PortPattern.h"
+#include "text/NamePattern.h"
 
 #include "engine/Registry.h"
 

@@ -1,5 +1,5 @@
 // --match's patterns, as a shell matches file names, with letter case ignored.
-#include "selection/PortPattern.h"
+#include "text/NamePattern.h"
 
 #include "engine/Utf.h"
 

@@ -9,6 +9,12 @@
 
 namespace scan {
 
+// A --match pattern as the command line gave it, for messages, and in the units it matches.
+struct NamePattern {
+    std::string given;
+    std::u16string units;
+};
+
 // A pattern takes at most this many UTF-16 units, as many as a key name on the device: the
 // match costs the pattern's length times the name's.
 const std::size_t kMostPatternUnits = 255;

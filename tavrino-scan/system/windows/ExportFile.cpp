@@ -1,5 +1,4 @@
-#include "export/ExportTarget.h"
-#include "system/FileReplace.h"
+#include "system/ExportFile.h"
 
 #include "engine/WideText.h"
 #include "system/windows/SystemError.h"
@@ -56,49 +55,42 @@ HANDLE CreateBeside(const std::string& target, std::string& created) {
 
 } // namespace
 
-ExportTarget::~ExportTarget() {
-    if (file_) {
-        std::fclose(file_);
-    }
-    if (!temporary_.empty()) {
-        DeleteFileW(engine::WideFromUtf8(temporary_).c_str());
-    }
-}
-
-std::FILE* ExportTarget::Open(const FileIdentities& read) {
-    const std::wstring wide = engine::WideFromUtf8(path_);
+ExportFile OpenExportFile(const std::string& path, const FileIdentities& read) {
+    ExportFile opened;
+    const std::wstring wide = engine::WideFromUtf8(path);
     const Found found = Look(wide);
     if (found.diskFile && read.count(found.identity) != 0) {
-        Fail("it is a file the load reads");
-        return nullptr;
+        opened.error = "it is a file the load reads";
+        return opened;
     }
     if (found.exists && !found.diskFile) {
-        file_ = _wfopen(wide.c_str(), L"wb");
-        if (!file_) {
-            Fail(std::strerror(errno));
-        }
-        return file_;
+        opened.file = _wfopen(wide.c_str(), L"wb");
+        opened.error = opened.file ? "" : std::strerror(errno);
+        return opened;
     }
-    target_ = path_;
+    opened.target = path;
     std::string temporary;
-    const HANDLE file = CreateBeside(target_, temporary);
+    const HANDLE file = CreateBeside(opened.target, temporary);
     if (file == INVALID_HANDLE_VALUE) {
-        Fail(SystemErrorText(GetLastError()));
-        return nullptr;
+        opened.error = SystemErrorText(GetLastError());
+        return opened;
     }
-    temporary_ = temporary;
-    removed_ = std::make_unique<RemovedOnSignal>(temporary_);
+    opened.temporary = temporary;
     const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_WRONLY | _O_BINARY);
-    file_ = descriptor >= 0 ? _fdopen(descriptor, "wb") : nullptr;
-    if (!file_) {
-        Fail(std::strerror(errno));
+    opened.file = descriptor >= 0 ? _fdopen(descriptor, "wb") : nullptr;
+    if (!opened.file) {
+        opened.error = std::strerror(errno);
         if (descriptor >= 0) {
             _close(descriptor);
         } else {
             CloseHandle(file);
         }
     }
-    return file_;
+    return opened;
+}
+
+void RemoveExportFile(const std::string& path) {
+    DeleteFileW(engine::WideFromUtf8(path).c_str());
 }
 
 std::string SyncToDisk(std::FILE* file) {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace scan {
+namespace engine {
 
 class Utf16File {
 public:
@@ -49,4 +49,4 @@ private:
     std::string error_;
 };
 
-} // namespace scan
+} // namespace engine

@@ -2,7 +2,7 @@
 // no string of its own for each field.
 #pragma once
 
-#include "output/OutputBuffer.h"
+#include "text/OutputBuffer.h"
 
 #include <string>
 #include <string_view>

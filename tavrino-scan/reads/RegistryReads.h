@@ -1,5 +1,6 @@
-// Reads of the registry for the boot run, through the Win32 functions and with the device's
-// limits: key names of up to 255 characters, values only of the type the device reads them as.
+// Reads of the registry for the boot run and the ports' details, through the Win32 functions
+// and with the device's limits: key names of up to 255 characters, values only of the type
+// the device reads them as.
 #pragma once
 
 #include <windows.h>

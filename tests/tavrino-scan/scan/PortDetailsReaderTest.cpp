@@ -6,7 +6,7 @@
 #include "ScanRun.h"
 #include "engine/RegFile.h"
 #include "ports/RegistryKey.h"
-#include "scan/PortDetails.h"
+#include "scan/PortDetailsReader.h"
 
 #include <algorithm>
 #include <string>
