@@ -129,9 +129,25 @@ async function runCase(page, testCase) {
     }
 }
 
+// An export pasted as text lists as the file does.
+async function pasted(page) {
+    await page.reload();
+    const file = path.join(fixtures, "sample-device.reg");
+    await page.click("#paste summary");
+    await page.fill("#paste-text", fs.readFileSync(file, "latin1"));
+    await page.fill("#paste-name", "from-mail.reg");
+    await page.click("#paste-add");
+    await person.settled(page, 1);
+    const device = page.locator("#devices .device").first();
+    equal("the pasted export's rows", asLines(await person.rows(device)),
+        native.run(["--table", file]).output);
+}
+
 test(async ({ page }) => {
     for (const testCase of cases) {
         await runCase(page, testCase);
         console.log("case " + testCase.name + ": the rows and the four downloads are the tool's");
     }
+    await pasted(page);
+    console.log("a pasted export: the rows are the tool's");
 });
