@@ -52,6 +52,9 @@ async function open(options = {}) {
             problems.push(message.text());
         }
     });
+    // The browser's file chooser is taken over from the start, not from a test's first wait
+    // for it, which a key pressed at once could overtake.
+    page.on("filechooser", () => {});
     const url = "file://" + path.resolve(pagePath);
     await page.goto(url);
     return {
