@@ -9,6 +9,7 @@
 #include "output/StandardOutput.h"
 #include "scan/PortScan.h"
 #include "selection/PortSelection.h"
+#include "system/FileSizeLimit.h"
 
 #include "ports/PortList.h"
 
@@ -63,6 +64,7 @@ int Run(const ScanOptions& options, std::ostream& out, std::ostream& err) {
 
 int RunScanCommand(const std::vector<std::string>& arguments, std::ostream& out,
                    std::ostream& err) {
+    FailWritesPastFileSizeLimit();
     const std::optional<ScanOptions> options = ParseScanOptions(arguments, err);
     if (!options) {
         err << "Try 'tavrino-scan --help'.\n";

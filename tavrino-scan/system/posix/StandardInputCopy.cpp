@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace scan {
@@ -38,6 +39,10 @@ std::string CopyInto(int to) {
 } // namespace
 
 StandardInputCopy::StandardInputCopy() {
+    struct stat input;
+    if (::fstat(STDIN_FILENO, &input) == 0 && !S_ISCHR(input.st_mode)) {
+        source_ = FileIdentity{input.st_dev, input.st_ino};
+    }
     const char* temporary = std::getenv("TMPDIR");
     std::string folder =
         std::string(temporary && *temporary ? temporary : "/tmp") + "/tavrino-scan-XXXXXX";

@@ -28,10 +28,22 @@ std::string CopyInto(HANDLE to) {
     }
 }
 
+// The file on disk that standard input reads, when it reads one.
+std::optional<FileIdentity> SourceOf(HANDLE input) {
+    BY_HANDLE_FILE_INFORMATION information;
+    if (GetFileType(input) != FILE_TYPE_DISK || !GetFileInformationByHandle(input, &information)) {
+        return std::nullopt;
+    }
+    return FileIdentity{information.dwVolumeSerialNumber,
+                        (static_cast<unsigned long long>(information.nFileIndexHigh) << 32) |
+                            information.nFileIndexLow};
+}
+
 } // namespace
 
 // A name of its own in the user's temporary folder, made by Windows as it creates the file.
 StandardInputCopy::StandardInputCopy() {
+    source_ = SourceOf(GetStdHandle(STD_INPUT_HANDLE));
     wchar_t folder[MAX_PATH + 1];
     wchar_t name[MAX_PATH + 1];
     const DWORD units = GetTempPathW(MAX_PATH + 1, folder);

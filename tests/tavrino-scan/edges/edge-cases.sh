@@ -177,6 +177,78 @@ case_export_target() {
     cmp -s "$work/Exports/device.reg" "$fixtures/sample-device.reg" || fail "the file read was written"
 }
 
+# A registry of 400 ports described in 40,000 characters each: its output and its export are
+# some 16 and 30 MB, long enough to pass a size limit and to be ended while they are written.
+write_big_registry() { # file
+    {
+        printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Drivers\\BuiltIn\\Serial]\r\n'
+        printf '"FriendlyName"="%s"\r\n' "$(head -c 40000 /dev/zero | tr '\0' x)"
+        local i
+        for ((i = 0; i < 400; i++)); do
+            printf '\r\n[HKEY_LOCAL_MACHINE\\Drivers\\Active\\%d]\r\n"Name"="COM%d:"\r\n' "$i" "$i"
+            printf '"Key"="Drivers\\\\BuiltIn\\\\Serial"\r\n"Filler"="%s"\r\n' \
+                "$(head -c 40000 /dev/zero | tr '\0' y)"
+        done
+    } >"$1"
+}
+
+# Past `ulimit -f` every file the tool writes fails and says so, and nothing is left: the copy
+# of standard input, standard output, --export=- and the export's own file.
+case_file_size_limit() {
+    local temporary="$work/temporary" limit_kb=1024 status
+    mkdir "$temporary" "$work/exports"
+    export TMPDIR="$temporary"
+    write_big_registry "$work/big.reg"
+    printf 'old' >"$work/exports/export.reg"
+    local runs=(
+        "copy of standard input|- <$work/big.reg|-: cannot read the file: File too large"
+        "standard output|$work/big.reg >$work/out.txt|tavrino-scan: cannot write standard output: File too large"
+        "--export=-|--export=- $work/big.reg >$work/out.reg|tavrino-scan: cannot write standard output: File too large"
+        "--export=FILE|--export=$work/exports/export.reg $work/big.reg|tavrino-scan: --export: cannot write $work/exports/export.reg: File too large"
+    )
+    local run what arguments message
+    for run in "${runs[@]}"; do
+        IFS='|' read -r what arguments message <<<"$run"
+        status=0
+        (
+            ulimit -f "$limit_kb"
+            eval "$(printf '%q ' "$program") $arguments" 2>"$work/err"
+        ) || status=$?
+        [[ $status == 1 ]] || fail "$what past the size limit: status $status, not 1; $(cat "$work/err")"
+        [[ "$(cat "$work/err")" == "$message" ]] || fail "$what past the size limit: $(cat "$work/err")"
+        [[ -z "$(ls -A "$temporary")" ]] || fail "$what left: $(ls -A "$temporary")"
+        [[ "$(ls -A "$work/exports")" == export.reg && "$(cat "$work/exports/export.reg")" == old ]] ||
+            fail "$what: the export's folder holds $(ls -A "$work/exports")"
+    done
+}
+
+# Every signal that ends the tool while its export is written takes the export's temporary
+# file with it, and ends the tool as that signal does. The tool is stopped once the file is
+# there, so that the signal comes while it is written.
+case_export_signals() {
+    # Job control, so that the tool in the background does not start with SIGINT ignored.
+    set -m
+    ulimit -c 0
+    mkdir "$work/exports"
+    write_big_registry "$work/big.reg"
+    local signal status pid
+    for signal in HUP INT QUIT PIPE ALRM TERM USR1 USR2 XCPU VTALRM PROF IO SYS RTMIN; do
+        "$program" "--export=$work/exports/export.reg" "$work/big.reg" >/dev/null 2>"$work/err" &
+        pid=$!
+        until compgen -G "$work/exports/.tavrino-scan-*" >/dev/null; do
+            kill -0 "$pid" 2>/dev/null || fail "SIG$signal: the export ended before it was seen"
+        done
+        kill -STOP "$pid"
+        kill "-$signal" "$pid"
+        kill -CONT "$pid"
+        status=0
+        wait "$pid" || status=$?
+        [[ $status == $((128 + $(kill -l "$signal"))) ]] ||
+            fail "SIG$signal: status $status; $(cat "$work/err")"
+        [[ -z "$(ls -A "$work/exports")" ]] || fail "SIG$signal left $(ls -A "$work/exports")"
+    done
+}
+
 # In a console window non-ASCII text shows as its letters: the program writes the console's
 # wide characters, which Wine's console passes to the terminal that script(1) gives it.
 case_console_output() {
