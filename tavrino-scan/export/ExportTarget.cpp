@@ -41,8 +41,9 @@ bool ExportTarget::Commit() {
     // On the disk before it takes the target's name, so that a crash leaves one or the other.
     if (error_.empty() && !opened_.temporary.empty()) {
         const std::string unsynced = SyncToDisk(file);
-        if (!unsynced.empty()) {
-            Fail(unsynced);
+        const std::string unkept = unsynced.empty() ? KeepWhenClosed(file) : "";
+        if (!unsynced.empty() || !unkept.empty()) {
+            Fail(unsynced.empty() ? unkept : unsynced);
         }
     }
     if (std::fclose(file) != 0) {

@@ -120,6 +120,10 @@ void RemoveExportFile(const std::string& path) {
     ::unlink(path.c_str());
 }
 
+std::string KeepWhenClosed(std::FILE*) {
+    return "";
+}
+
 std::string SyncToDisk(std::FILE* file) {
     return ::fsync(::fileno(file)) == 0 ? "" : std::strerror(errno);
 }

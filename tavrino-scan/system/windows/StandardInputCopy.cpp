@@ -1,6 +1,7 @@
 #include "system/StandardInputCopy.h"
 
 #include "engine/WideText.h"
+#include "system/windows/DiskFileIdentity.h"
 #include "system/windows/SystemError.h"
 
 #include <windows.h>
@@ -28,22 +29,11 @@ std::string CopyInto(HANDLE to) {
     }
 }
 
-// The file on disk that standard input reads, when it reads one.
-std::optional<FileIdentity> SourceOf(HANDLE input) {
-    BY_HANDLE_FILE_INFORMATION information;
-    if (GetFileType(input) != FILE_TYPE_DISK || !GetFileInformationByHandle(input, &information)) {
-        return std::nullopt;
-    }
-    return FileIdentity{information.dwVolumeSerialNumber,
-                        (static_cast<unsigned long long>(information.nFileIndexHigh) << 32) |
-                            information.nFileIndexLow};
-}
-
 } // namespace
 
 // A name of its own in the user's temporary folder, made by Windows as it creates the file.
 StandardInputCopy::StandardInputCopy() {
-    source_ = SourceOf(GetStdHandle(STD_INPUT_HANDLE));
+    source_ = DiskFileIdentity(GetStdHandle(STD_INPUT_HANDLE));
     wchar_t folder[MAX_PATH + 1];
     wchar_t name[MAX_PATH + 1];
     const DWORD units = GetTempPathW(MAX_PATH + 1, folder);
@@ -53,8 +43,8 @@ StandardInputCopy::StandardInputCopy() {
     }
     path_ = engine::Utf8FromWide(name);
     pathRemoved_ = std::make_unique<RemovedOnSignal>(path_);
-    const HANDLE file = CreateFileW(name, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
-                                    FILE_ATTRIBUTE_TEMPORARY, nullptr);
+    const HANDLE file = CreateFileW(name, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                                    nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_TEMPORARY, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         error_ = SystemErrorText(GetLastError());
         return;

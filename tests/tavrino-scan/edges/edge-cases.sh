@@ -175,6 +175,32 @@ case_export_target() {
     expect_status 1 '--export=EXPORTS\Device.REG' 'Exports\device.reg'
     expect_errors 'tavrino-scan: --export: cannot write EXPORTS\Device.REG: it is a file the load reads'
     cmp -s "$work/Exports/device.reg" "$fixtures/sample-device.reg" || fail "the file read was written"
+    # Standard input's file, when it is read, and standard output's file, which takes the ports
+    # (appended to, so that what it held before shows).
+    expect_status 1 '--export=Exports\device.reg' - <"$work/Exports/device.reg"
+    expect_errors 'tavrino-scan: --export: cannot write Exports\device.reg: it is a file the load reads'
+    printf 'old' >"$work/Exports/out.txt"
+    local status=0
+    scan '--export=Exports\out.txt' 'Exports\device.reg' >>"$work/Exports/out.txt" 2>"$work/err" ||
+        status=$?
+    [[ $status == 1 && $(cat "$work/Exports/out.txt") == old ]] ||
+        fail "status $status, the file that is standard output holds $(cat "$work/Exports/out.txt")"
+    expect_errors 'cannot write Exports\out.txt: it is standard output'
+    cmp -s "$work/Exports/device.reg" "$fixtures/sample-device.reg" || fail "the file read was written"
+    rm "$work/Exports/out.txt"
+    # A file of two names is refused; a link is written through; the longest name is written.
+    ln "$work/Exports/booted.reg" "$work/Exports/other.reg"
+    expect_status 1 '--export=Exports\booted.reg' 'Exports\device.reg'
+    expect_errors 'cannot write Exports\booted.reg: it has other hard links, which would keep the old data'
+    rm "$work/Exports/other.reg"
+    ln -s booted.reg "$work/Exports/link.reg"
+    expect_status 0 '--export=Exports\link.reg' 'Exports\device.reg'
+    [[ -L "$work/Exports/link.reg" ]] || fail "the link was replaced by a file"
+    local long
+    long="$(printf 'n%.0s' {1..251}).reg"
+    expect_status 0 "--export=Exports\\$long" 'Exports\device.reg'
+    [[ $(ls -A "$work/Exports" | sort) == "$(printf '%s\n' booted.reg device.reg link.reg "$long" | sort)" ]] ||
+        fail "left beside the export: $(ls "$work/Exports")"
 }
 
 # A registry of 400 ports described in 40,000 characters each: its output and its export are
@@ -247,6 +273,41 @@ case_export_signals() {
             fail "SIG$signal: status $status; $(cat "$work/err")"
         [[ -z "$(ls -A "$work/exports")" ]] || fail "SIG$signal left $(ls -A "$work/exports")"
     done
+}
+
+# Ctrl+C while the export is written, or while standard input is copied, ends the tool as
+# Windows ends a console program on it (STATUS_CONTROL_C_EXIT, of which the emulator keeps
+# the low byte), says so, and leaves no file; so does a TerminateProcess during the export.
+# Wine sends no Ctrl+Break to a process group (console-event.exe then ends with 5).
+case_console_events() {
+    emulator=("${emulator[0]}" "${emulator[1]}" "$work/wine")
+    mkdir "$work/exports"
+    write_big_registry "$work/big.reg"
+    local exported="--export=$(system_path "$work/exports/export.reg")"
+    local pattern status
+    pattern="$(system_path "$work/exports")\\*tavrino-scan-*"
+    status=0
+    scan_tool "$CONSOLE_EVENT" ctrl-c "$pattern" "$(system_path "$program")" "$exported" \
+        "$(system_path "$work/big.reg")" >/dev/null 2>"$work/err" || status=$?
+    [[ $status == $((0xC000013A & 0xFF)) ]] || fail "Ctrl+C: status $status; $(cat "$work/err")"
+    [[ "$(cat "$work/err")" == "tavrino-scan: ended by Ctrl+C" ]] || fail "Ctrl+C: $(cat "$work/err")"
+    [[ -z "$(ls -A "$work/exports")" ]] || fail "Ctrl+C left $(ls -A "$work/exports")"
+    status=0
+    scan_tool "$CONSOLE_EVENT" terminate "$pattern" "$(system_path "$program")" "$exported" \
+        "$(system_path "$work/big.reg")" >/dev/null 2>"$work/err" || status=$?
+    [[ $status == 9 ]] || fail "TerminateProcess: status $status; $(cat "$work/err")"
+    [[ -z "$(ls -A "$work/exports")" ]] || fail "TerminateProcess left $(ls -A "$work/exports")"
+    local temporary
+    temporary="$(scan_tool winepath -u "$(scan_tool cmd /c echo %TEMP% | tr -d '\r')")"
+    status=0
+    # Standard input stays open, its writer this shell: the copy waits for more.
+    mkfifo "$work/input"
+    exec 7<>"$work/input"
+    scan_tool "$CONSOLE_EVENT" ctrl-c "$(system_path "$temporary")\\tsc*.tmp" \
+        "$(system_path "$program")" - <"$work/input" >/dev/null 2>"$work/err" || status=$?
+    exec 7>&-
+    [[ $status == $((0xC000013A & 0xFF)) ]] || fail "Ctrl+C on the copy: status $status; $(cat "$work/err")"
+    [[ -z "$(compgen -G "$temporary/tsc*.tmp")" ]] || fail "Ctrl+C left $(ls -A "$temporary")"
 }
 
 # In a console window non-ASCII text shows as its letters: the program writes the console's
