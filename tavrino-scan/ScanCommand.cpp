@@ -10,6 +10,7 @@
 #include "scan/PortScan.h"
 #include "selection/PortSelection.h"
 #include "system/FileSizeLimit.h"
+#include "text/PrintableMessages.h"
 
 #include "ports/PortList.h"
 
@@ -28,8 +29,9 @@ bool BuildRegistry(const ScanOptions& options, std::ostream& out, std::ostream& 
 }
 
 // The ports the options ask for, in their format, to out.
-int ScanAndPrint(const ScanOptions& options, std::ostream& out, std::ostream& err) {
-    const std::unique_ptr<PortOutput> output = MakePortOutput(options.format, options.verbose, out);
+int ScanAndPrint(const ScanOptions& options, Reader reader, std::ostream& out, std::ostream& err) {
+    const std::unique_ptr<PortOutput> output =
+        MakePortOutput(options.format, options.verbose, out, reader);
     PortSelection selection(options.Selection(), *output, err);
     PortList list;
     ScanFindings findings;
@@ -47,7 +49,7 @@ int ScanAndPrint(const ScanOptions& options, std::ostream& out, std::ostream& er
     return kScanned;
 }
 
-int Run(const ScanOptions& options, std::ostream& out, std::ostream& err) {
+int Run(const ScanOptions& options, Reader reader, std::ostream& out, std::ostream& err) {
     if (options.help || options.version) {
         out << (options.help ? HelpText() : kVersionText);
         return kScanned;
@@ -57,20 +59,24 @@ int Run(const ScanOptions& options, std::ostream& out, std::ostream& err) {
     }
     // Standard output holds the export: the ports go nowhere.
     std::ostream nowhere(nullptr);
-    return ScanAndPrint(options, options.exportFile == kExportToOutput ? nowhere : out, err);
+    return ScanAndPrint(options, reader, options.exportFile == kExportToOutput ? nowhere : out,
+                        err);
 }
 
 } // namespace
 
 int RunScanCommand(const std::vector<std::string>& arguments, std::ostream& out,
-                   std::ostream& err) {
+                   std::ostream& shownErr, Reader reader) {
     FailWritesPastFileSizeLimit();
+    PrintableMessages messages(shownErr);
+    std::ostream err(&messages);
+    err.tie(shownErr.tie());
     const std::optional<ScanOptions> options = ParseScanOptions(arguments, err);
     if (!options) {
         err << "Try 'tavrino-scan --help'.\n";
         return kUsageError;
     }
-    const int status = Run(*options, out, err);
+    const int status = Run(*options, reader, out, err);
     return OutputWritten(out, err) ? status : kFailed;
 }
 

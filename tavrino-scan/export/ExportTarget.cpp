@@ -15,9 +15,12 @@ ExportTarget::~ExportTarget() {
 }
 
 std::FILE* ExportTarget::Open(const FileIdentities& read) {
-    opened_ = OpenExportFile(path_, read);
-    if (!opened_.temporary.empty()) {
-        removed_ = std::make_unique<RemovedOnSignal>(opened_.temporary);
+    {
+        const SignalsDeferred deferred;
+        opened_ = OpenExportFile(path_, read);
+        if (!opened_.temporary.empty()) {
+            removed_ = std::make_unique<RemovedOnSignal>(opened_.temporary);
+        }
     }
     if (!opened_.file) {
         Fail(opened_.error);

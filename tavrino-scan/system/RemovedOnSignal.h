@@ -21,4 +21,15 @@ private:
     int slot_;
 };
 
+// While one is held, the signals that RemovedOnSignal answers wait (on Windows, where the
+// files are made to go when the tool ends, nothing waits): a file made and then handed to a
+// RemovedOnSignal under it is never left by a signal that comes between the two.
+class SignalsDeferred {
+public:
+    SignalsDeferred();
+    ~SignalsDeferred();
+    SignalsDeferred(const SignalsDeferred&) = delete;
+    SignalsDeferred& operator=(const SignalsDeferred&) = delete;
+};
+
 } // namespace scan

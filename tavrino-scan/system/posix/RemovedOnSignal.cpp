@@ -83,7 +83,23 @@ private:
     sigset_t old_;
 };
 
+int gDeferrals = 0;
+sigset_t gBeforeDeferrals;
+
 } // namespace
+
+SignalsDeferred::SignalsDeferred() {
+    if (gDeferrals++ == 0) {
+        const sigset_t set = EndingSignals();
+        ::sigprocmask(SIG_BLOCK, &set, &gBeforeDeferrals);
+    }
+}
+
+SignalsDeferred::~SignalsDeferred() {
+    if (--gDeferrals == 0) {
+        ::sigprocmask(SIG_SETMASK, &gBeforeDeferrals, nullptr);
+    }
+}
 
 RemovedOnSignal::RemovedOnSignal(const std::string& path) : slot_(-1) {
     char* copy = ::strdup(path.c_str());

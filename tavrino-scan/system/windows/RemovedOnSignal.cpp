@@ -70,6 +70,10 @@ void InstallHandler() {
 
 } // namespace
 
+SignalsDeferred::SignalsDeferred() {}
+
+SignalsDeferred::~SignalsDeferred() {}
+
 RemovedOnSignal::RemovedOnSignal(const std::string& path) : slot_(-1) {
     const std::wstring wide = engine::WideFromUtf8(path);
     wchar_t* copy = new wchar_t[wide.size() + 1];

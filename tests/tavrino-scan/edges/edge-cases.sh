@@ -252,19 +252,26 @@ case_file_size_limit() {
 # file with it, and ends the tool as that signal does. The tool is stopped once the file is
 # there, so that the signal comes while it is written.
 case_export_signals() {
-    # Job control, so that the tool in the background does not start with SIGINT ignored.
-    set -m
     ulimit -c 0
     mkdir "$work/exports"
     write_big_registry "$work/big.reg"
     local signal status pid
     for signal in HUP INT QUIT PIPE ALRM TERM USR1 USR2 XCPU VTALRM PROF IO SYS RTMIN; do
-        "$program" "--export=$work/exports/export.reg" "$work/big.reg" >/dev/null 2>"$work/err" &
-        pid=$!
-        until compgen -G "$work/exports/.tavrino-scan-*" >/dev/null; do
-            kill -0 "$pid" 2>/dev/null || fail "SIG$signal: the export ended before it was seen"
+        # A run that outruns the stop, its file gone before, is run again.
+        for _ in 1 2 3 4 5; do
+            # A shell starts a command in the background with SIGINT and SIGQUIT ignored.
+            env --default-signal=INT,QUIT "$program" "--export=$work/exports/export.reg" \
+                "$work/big.reg" >/dev/null 2>"$work/err" &
+            pid=$!
+            until compgen -G "$work/exports/.tavrino-scan-*" >/dev/null; do
+                kill -0 "$pid" 2>/dev/null || fail "SIG$signal: the export ended before it was seen"
+            done
+            kill -STOP "$pid"
+            compgen -G "$work/exports/.tavrino-scan-*" >/dev/null && break
+            kill -CONT "$pid"
+            wait "$pid" || true
+            rm -f "$work/exports/export.reg"
         done
-        kill -STOP "$pid"
         kill "-$signal" "$pid"
         kill -CONT "$pid"
         status=0
@@ -283,8 +290,8 @@ case_console_events() {
     emulator=("${emulator[0]}" "${emulator[1]}" "$work/wine")
     mkdir "$work/exports"
     write_big_registry "$work/big.reg"
-    local exported="--export=$(system_path "$work/exports/export.reg")"
-    local pattern status
+    local exported pattern status
+    exported="--export=$(system_path "$work/exports/export.reg")"
     pattern="$(system_path "$work/exports")\\*tavrino-scan-*"
     status=0
     scan_tool "$CONSOLE_EVENT" ctrl-c "$pattern" "$(system_path "$program")" "$exported" \
