@@ -183,15 +183,16 @@ std::string PrintableUtf8(std::string_view text) {
     shown.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t start = i;
-        char32_t c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x80 && !NextUtf8(text, i, c)) {
+        const unsigned char byte = static_cast<unsigned char>(text[i]);
+        char32_t c = byte;
+        if (byte >= 0x80 && !NextUtf8(text, i, c)) {
             char escape[4] = {'\\', 'x'};
-            WriteHex(c, 2, kHexDigits, escape + 2);
+            WriteHex(byte, 2, kHexDigits, escape + 2);
             shown.append(escape, sizeof escape);
             ++i;
             continue;
         }
-        i = c < 0x80 ? i + 1 : i;
+        i = byte < 0x80 ? i + 1 : i;
         if (c != '\n' && IsShownEscaped(c)) {
             char escape[6];
             shown.append(escape, static_cast<std::size_t>(WriteShown(c, escape) - escape));

@@ -317,6 +317,22 @@ case_console_events() {
     [[ -z "$(compgen -G "$temporary/tsc*.tmp")" ]] || fail "Ctrl+C left $(ls -A "$temporary")"
 }
 
+# On a terminal JSON and CSV show what it would act on escaped, as the lines always do; into
+# a pipe they keep the data exact.
+case_terminal_output() {
+    printf '\xef\xbb\xbfREGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Drivers\\Active\\01]\r\n"Name"="COM\xe2\x80\xae:1\x1b[2J"\r\n' \
+        >"$work/ports.reg"
+    local format
+    for format in json csv; do
+        timeout 60 script -qec "$(printf '%q ' "$program" "--format=$format" "$work/ports.reg")" \
+            /dev/null </dev/null >"$work/console"
+        grep -qF 'COM\u202' "$work/console" || fail "$format on a terminal: $(cat -v "$work/console")"
+        ! grep -qF $'\e[2J' "$work/console" || fail "$format on a terminal: $(cat -v "$work/console")"
+        scan "--format=$format" "$work/ports.reg" | grep -qF $'COM\xe2\x80\xae:1' ||
+            fail "$format into a pipe is not the data as stored"
+    done
+}
+
 # In a console window non-ASCII text shows as its letters: the program writes the console's
 # wide characters, which Wine's console passes to the terminal that script(1) gives it.
 case_console_output() {
