@@ -333,6 +333,26 @@ case_terminal_output() {
     done
 }
 
+# An export onto a full disk says so in the system's words and leaves the disk as it was: a
+# small file system of the case's own, which only root can mount (77, skipped, elsewhere).
+case_export_full_disk() {
+    mkdir "$work/small"
+    if ! mount -t tmpfs -o size=64k tavrino-scan-full "$work/small" 2>/dev/null; then
+        echo "no file system of its own to fill here" >&2
+        exit 77
+    fi
+    # shellcheck disable=SC2317 # run by the trap
+    unmount_small() {
+        umount "$work/small"
+        finish
+    }
+    trap unmount_small EXIT
+    write_big_registry "$work/big.reg"
+    expect_status 1 "--export=$(system_path "$work/small/export.reg")" "$(system_path "$work/big.reg")"
+    expect_errors "cannot write $(system_path "$work/small/export.reg"): No space left on device"
+    [[ -z "$(ls -A "$work/small")" ]] || fail "left on the full disk: $(ls -A "$work/small")"
+}
+
 # In a console window non-ASCII text shows as its letters: the program writes the console's
 # wide characters, which Wine's console passes to the terminal that script(1) gives it.
 case_console_output() {

@@ -195,7 +195,7 @@ TEST_F(ExportSafety, ANameTooLongForAnExportLineFailsTheRun) {
     const ScanRun run = Scan({"--export=" + exported, given});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "tavrino-scan: --export: cannot write " + exported +
-                           ": a name is too long for a line of 4194304 characters\n");
+                           ": a name is too long for a line of 4194304 UTF-16 units\n");
     EXPECT_EQ(FilesInFolder(), std::set<std::string>{"long.reg"});
 }
 
