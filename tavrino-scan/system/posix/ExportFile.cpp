@@ -55,9 +55,10 @@ std::string Refusal(const struct stat& status, const FileIdentities& read) {
     if (read.count({status.st_dev, status.st_ino}) != 0) {
         return "it is a file the load reads";
     }
+    // A device that takes anything, such as /dev/null, may take both; a terminal may not.
     struct stat output;
     if (::fstat(STDOUT_FILENO, &output) == 0 && output.st_dev == status.st_dev &&
-        output.st_ino == status.st_ino) {
+        output.st_ino == status.st_ino && (!S_ISCHR(status.st_mode) || ::isatty(STDOUT_FILENO))) {
         return "it is standard output, which takes the ports (--export=- writes the export there)";
     }
     // A new file in its place would leave its other names with the old data.

@@ -152,6 +152,18 @@ INSTANTIATE_TEST_SUITE_P(
                     StreamCase{"DevStdout", STDOUT_FILENO, "DEVICE", "/dev/stdout", kOutput}),
     [](const testing::TestParamInfo<StreamCase>& info) { return std::string(info.param.what); });
 
+// Nothing is lost where both go to a device that takes anything.
+TEST_F(ExportSafety, DevNullMayTakeTheExportAndThePorts) {
+    const std::string given = folder_.Write("dev.reg", kDevice);
+    ScanRun run;
+    {
+        const StandardStreamOnFile stream(STDOUT_FILENO, "/dev/null");
+        run = Scan({"--export=/dev/null", given});
+    }
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "COM1:\t\n");
+}
+
 // The soft limit on file sizes for the scope, as `ulimit -f` sets it.
 class FileSizeLimit {
 public:
