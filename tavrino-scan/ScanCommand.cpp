@@ -28,21 +28,32 @@ bool BuildRegistry(const ScanOptions& options, std::ostream& out, std::ostream& 
            (options.exportFile.empty() || ExportRegistry(options.exportFile, read, out, err));
 }
 
-// The ports the options ask for, in their format, to out.
-int ScanAndPrint(const ScanOptions& options, Reader reader, std::ostream& out, std::ostream& err) {
+// The ports the options ask for, in their format, to out; false when the list ran out of
+// memory, after what was printed of it.
+bool Print(const ScanOptions& options, Reader reader, std::ostream& out, std::ostream& err,
+           ScanFindings& findings) {
     const std::unique_ptr<PortOutput> output =
         MakePortOutput(options.format, options.verbose, out, reader);
     PortSelection selection(options.Selection(), *output, err);
     PortList list;
-    ScanFindings findings;
     try {
         findings = ScanPorts(list, output->NeedsDetails(), selection, err);
     } catch (const PortListFailure&) {
-        err << "tavrino-scan: out of memory for the port list\n";
-        return kFailed;
+        return false;
     }
     selection.Finish();
     output->Finish();
+    return true;
+}
+
+int ScanAndPrint(const ScanOptions& options, Reader reader, std::ostream& out, std::ostream& err) {
+    ScanFindings findings;
+    if (!Print(options, reader, out, err, findings)) {
+        // The message comes after the ports printed, as the last words of the run.
+        out.flush();
+        err << "tavrino-scan: out of memory for the port list\n";
+        return kFailed;
+    }
     if (!options.boot) {
         HintAtBoot(findings.driverInstances, err);
     }

@@ -3,19 +3,19 @@
 // escaped, so that they act on no terminal and every message reads as it is.
 #pragma once
 
+#include <cstddef>
 #include <ostream>
 #include <streambuf>
-#include <string>
 
 namespace scan {
 
-// A stream buffer in front of another: each line written, up to its line end, reaches it
-// through PrintableUtf8 (TextEscapes.h).
+// A stream buffer in front of another: what is written reaches it through the escapes of
+// PrintableUtf8 (TextEscapes.h). It needs no memory of its own, so that the message that the
+// memory ran out still comes.
 class PrintableMessages : public std::streambuf {
 public:
     explicit PrintableMessages(std::ostream& sink) : sink_(sink) {}
-    // What is left without its line end; nothing more when the memory for it is gone.
-    ~PrintableMessages() override;
+    ~PrintableMessages() override { PassOn(nullptr, 0, false); }
 
 protected:
     int_type overflow(int_type byte) override;
@@ -23,10 +23,13 @@ protected:
     int sync() override;
 
 private:
-    void PassOn(std::size_t bytes);
+    // The bytes after those waiting, escaped, to the sink; with more to come, a character cut
+    // short at the end waits.
+    void PassOn(const char* bytes, std::size_t count, bool more);
 
     std::ostream& sink_;
-    std::string line_;
+    char waiting_[4];
+    std::size_t waitingBytes_ = 0;
 };
 
 } // namespace scan

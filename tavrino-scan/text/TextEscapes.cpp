@@ -167,6 +167,17 @@ bool NextUtf8(std::string_view text, std::size_t& i, char32_t& c) {
     return true;
 }
 
+// A UTF-8 sequence begun and not yet whole: its lead and the continuation bytes so far.
+bool CutShort(std::string_view text) {
+    const unsigned char lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || lead > 0xF4 || text.size() >= length) {
+        return false;
+    }
+    return std::all_of(text.begin() + 1, text.end(),
+                       [](char next) { return (static_cast<unsigned char>(next) & 0xC0) == 0x80; });
+}
+
 } // namespace
 
 bool IsUnseenFormatting(char32_t c) {
@@ -178,28 +189,37 @@ void AppendPrintable(std::u16string_view text, OutputBuffer& out) {
     AppendEach(text, kPrintablePlain, 6, out, WritePrintable);
 }
 
-std::string PrintableUtf8(std::string_view text) {
-    std::string shown;
-    shown.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
+char* WritePrintableUtf8(std::string_view text, std::size_t& i, char* at, bool more) {
+    while (i < text.size()) {
         const std::size_t start = i;
         const unsigned char byte = static_cast<unsigned char>(text[i]);
         char32_t c = byte;
         if (byte >= 0x80 && !NextUtf8(text, i, c)) {
-            char escape[4] = {'\\', 'x'};
-            WriteHex(byte, 2, kHexDigits, escape + 2);
-            shown.append(escape, sizeof escape);
+            if (more && CutShort(text.substr(i))) {
+                return at;
+            }
+            *at++ = '\\';
+            *at++ = 'x';
+            at = WriteHex(byte, 2, kHexDigits, at);
             ++i;
             continue;
         }
         i = byte < 0x80 ? i + 1 : i;
         if (c != '\n' && IsShownEscaped(c)) {
-            char escape[6];
-            shown.append(escape, static_cast<std::size_t>(WriteShown(c, escape) - escape));
+            at = WriteShown(c, at);
         } else {
-            shown.append(text.substr(start, i - start));
+            at = std::copy(text.begin() + static_cast<std::ptrdiff_t>(start),
+                           text.begin() + static_cast<std::ptrdiff_t>(i), at);
         }
     }
+    return at;
+}
+
+std::string PrintableUtf8(std::string_view text) {
+    std::string shown(text.size() * kMostPrintableUtf8Growth, '\0');
+    std::size_t used = 0;
+    shown.resize(static_cast<std::size_t>(WritePrintableUtf8(text, used, shown.data(), false) -
+                                          shown.data()));
     return shown;
 }
 

@@ -22,6 +22,11 @@ std::string Printable(std::u16string_view text);
 // UTF-8, such as a message that quotes a file, with the escapes of Printable but for its line
 // ends; a byte that is no part of UTF-8 as \xNN.
 std::string PrintableUtf8(std::string_view text);
+// The same into at, which has room for kMostPrintableUtf8Growth bytes for each byte of text,
+// from i on, which moves past what was written; with more to come, a character cut short at
+// the end waits. Returns where the bytes written end.
+char* WritePrintableUtf8(std::string_view text, std::size_t& i, char* at, bool more);
+const std::size_t kMostPrintableUtf8Growth = 4;
 
 // Who reads JSON and CSV: a program, which gets the data exact, or a person at a terminal, who
 // sees no control or unseen formatting character act.

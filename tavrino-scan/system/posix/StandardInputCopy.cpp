@@ -47,6 +47,7 @@ StandardInputCopy::StandardInputCopy() {
     std::string folder =
         std::string(temporary && *temporary ? temporary : "/tmp") + "/tavrino-scan-XXXXXX";
     {
+        // A signal waits until the folder is held, so that none comes between the two.
         const SignalsDeferred deferred;
         if (!::mkdtemp(folder.data())) {
             error_ = std::string("no temporary folder for a copy: ") + std::strerror(errno);
@@ -55,9 +56,9 @@ StandardInputCopy::StandardInputCopy() {
         folder_ = folder;
         // A signal during the copy or the load takes the folder with it.
         folderRemoved_ = std::make_unique<RemovedOnSignal>(folder_);
-        path_ = folder + "/standard-input.reg";
-        pathRemoved_ = std::make_unique<RemovedOnSignal>(path_);
     }
+    path_ = folder + "/standard-input.reg";
+    pathRemoved_ = std::make_unique<RemovedOnSignal>(path_);
     const int file = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     error_ = file < 0 ? std::strerror(errno) : CopyInto(file);
     if (file >= 0 && ::close(file) != 0 && error_.empty()) {
