@@ -4,6 +4,7 @@ set(scan_tests ${CMAKE_CURRENT_LIST_DIR})
 tavrino_unit_test(tavrino_scan_tests
     ${scan_tests}/ScanCommandTest.cpp
     ${scan_tests}/ScanCommandCallsTest.cpp
+    ${scan_tests}/ShownTextTest.cpp
     ${scan_tests}/boot/BootDriversTest.cpp
     ${scan_tests}/export/RegistryExportTest.cpp
     ${scan_tests}/loading/RegistryFilesDialectTest.cpp
