@@ -70,6 +70,10 @@ public:
         return taken;
     }
 
+    // The last entry, out of the table, for a table that is given back after: its index no
+    // longer answers. Null when it is empty.
+    Entry PopForFree() { return size_ > 0 ? entries_[--size_] : nullptr; }
+
     // The entry at a position moves nowhere: another takes its place, under the same name.
     void Replace(std::uint32_t position, Entry entry) { entries_[position] = entry; }
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
-#include <vector>
 
 namespace engine::registry {
 
@@ -94,23 +93,35 @@ void Key::DeleteValue(std::u16string_view name) {
     }
 }
 
+void Key::Release() {
+    handles_ |= kDeleted;
+    if (handles_ == kDeleted) {
+        Key::Free(this);
+    } // else its handles own it now
+}
+
+// Depth first, each key's subkeys taken from its own table, the way back up kept in the
+// subkeys of the key gone down into: it allocates nothing, so that it cannot fail part way,
+// and visits each key once.
 void Discard(Key* key) {
     TheRecentParents().Forget();
-    std::vector<Key*> pending{key};
-    while (!pending.empty()) {
-        Key* next = pending.back();
-        pending.pop_back();
-        next->handles_ |= Key::kDeleted;
-        if (Subkeys* subkeys = next->subkeys_) {
-            for (std::size_t i = 0; i < subkeys->Size(); ++i) {
-                pending.push_back(subkeys->At(i));
+    Key* current = key;
+    while (current) {
+        Subkeys* subkeys = current->subkeys_;
+        Key* child = subkeys ? subkeys->PopForDiscard() : nullptr;
+        if (child && child->subkeys_) {
+            child->subkeys_->SetDiscardedParent(current);
+            current = child;
+        } else if (child) {
+            child->Release();
+        } else {
+            Key* parent = current == key || !subkeys ? nullptr : subkeys->DiscardedParent();
+            if (subkeys) {
+                current->subkeys_ = nullptr;
+                Subkeys::Free(subkeys);
             }
-            next->subkeys_ = nullptr;
-            Subkeys::Free(subkeys);
-        }
-        // Else its handles own it now.
-        if (next->handles_ == Key::kDeleted) {
-            Key::Free(next);
+            current->Release();
+            current = current == key ? nullptr : parent;
         }
     }
 }

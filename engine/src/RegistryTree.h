@@ -58,6 +58,8 @@ public:
 private:
     friend void Discard(Key* key);
 
+    // Marked deleted, and freed unless a handle holds it.
+    void Release();
     explicit Key(std::size_t nameUnits) : nameUnits_(static_cast<std::uint32_t>(nameUnits)) {}
     // The value to write size bytes of data into, and the one it replaces, to be freed after.
     Value* ValueToWrite(std::u16string_view name, DWORD type, std::size_t size, Value*& replaced);

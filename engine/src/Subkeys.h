@@ -34,6 +34,13 @@ public:
     // In the order the table keeps them, which is no order of names.
     Key* At(std::size_t position) const { return table_.At(position); }
 
+    // While the key they belong to is taken apart, which then frees them: the last one, out of
+    // the table, which no longer finds a name; null when none is left. The key above, which the
+    // taking apart goes back to, kept meanwhile.
+    Key* PopForDiscard() { return table_.PopForFree(); }
+    void SetDiscardedParent(Key* parent) { discardedParent_ = parent; }
+    Key* DiscardedParent() const { return discardedParent_; }
+
 private:
     Subkeys() = default;
 
@@ -55,6 +62,7 @@ private:
     mutable std::uint32_t cursor_ = 0; // in the order, while it holds
     mutable bool ordered_ = true;
     mutable bool orderIsTables_ = true;
+    Key* discardedParent_ = nullptr;
 };
 
 } // namespace engine::registry

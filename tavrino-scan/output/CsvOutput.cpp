@@ -5,7 +5,7 @@
 
 namespace scan {
 
-CsvOutput::CsvOutput(std::ostream& out) : BufferedOutput(out) {
+CsvOutput::CsvOutput(Reader reader, std::ostream& out) : BufferedOutput(out), reader_(reader) {
     for (std::size_t i = 0; i < kPortFields.size(); ++i) {
         if (i > 0) {
             buffer_.Append(',');
@@ -22,7 +22,7 @@ void CsvOutput::Print(const PortEntry& entry, const PortDetails* details) {
         }
         const FieldValue value = kPortFields[i].value(entry, *details);
         if (value.text) {
-            AppendCsvField(*value.text, buffer_);
+            AppendCsvField(*value.text, buffer_, reader_);
         } else if (value.number) {
             buffer_.AppendDecimal(*value.number);
         }

@@ -8,9 +8,12 @@ namespace scan {
 
 class CsvOutput : public BufferedOutput {
 public:
-    explicit CsvOutput(std::ostream& out);
+    CsvOutput(Reader reader, std::ostream& out);
     bool NeedsDetails() const override { return true; }
     void Print(const PortEntry& entry, const PortDetails* details) override;
+
+private:
+    const Reader reader_;
 };
 
 } // namespace scan

@@ -4,8 +4,8 @@
 
 namespace scan {
 
-JsonOutput::JsonOutput(Framing framing, std::ostream& out)
-    : BufferedOutput(out), framing_(framing) {
+JsonOutput::JsonOutput(Framing framing, Reader reader, std::ostream& out)
+    : BufferedOutput(out), framing_(framing), reader_(reader) {
     for (std::size_t i = 0; i < kPortFields.size(); ++i) {
         keys_[i] = std::string(i == 0 ? "{\"" : ", \"") + kPortFields[i].key + "\": ";
     }
@@ -22,7 +22,7 @@ void JsonOutput::Print(const PortEntry& entry, const PortDetails* details) {
         buffer_.Append(keys_[i]);
         const FieldValue value = kPortFields[i].value(entry, *details);
         if (value.text) {
-            AppendJsonString(*value.text, buffer_);
+            AppendJsonString(*value.text, buffer_, reader_);
         } else if (value.number) {
             buffer_.AppendDecimal(*value.number);
         } else {

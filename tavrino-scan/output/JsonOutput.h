@@ -14,13 +14,14 @@ class JsonOutput : public BufferedOutput {
 public:
     enum class Framing { kArray, kLines };
 
-    JsonOutput(Framing framing, std::ostream& out);
+    JsonOutput(Framing framing, Reader reader, std::ostream& out);
     bool NeedsDetails() const override { return true; }
     void Print(const PortEntry& entry, const PortDetails* details) override;
     void Finish() override;
 
 private:
     const Framing framing_;
+    const Reader reader_;
     std::array<std::string, kPortFields.size()> keys_; // what comes before each value
     bool printed_ = false;
 };

@@ -6,6 +6,7 @@
 #include "options/ScanOptions.h"
 #include "scan/FoundPorts.h"
 #include "text/OutputBuffer.h"
+#include "text/TextEscapes.h"
 
 #include "ports/PortEntry.h"
 
@@ -36,6 +37,8 @@ protected:
     OutputBuffer buffer_;
 };
 
-std::unique_ptr<PortOutput> MakePortOutput(OutputFormat format, bool verbose, std::ostream& out);
+// JSON and CSV for a terminal escape what the terminal would act on; lines always do.
+std::unique_ptr<PortOutput> MakePortOutput(OutputFormat format, bool verbose, std::ostream& out,
+                                           Reader reader = Reader::kProgram);
 
 } // namespace scan

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace scan {
@@ -38,16 +39,24 @@ std::string CopyInto(int to) {
 } // namespace
 
 StandardInputCopy::StandardInputCopy() {
+    struct stat input;
+    if (::fstat(STDIN_FILENO, &input) == 0 && !S_ISCHR(input.st_mode)) {
+        source_ = FileIdentity{input.st_dev, input.st_ino};
+    }
     const char* temporary = std::getenv("TMPDIR");
     std::string folder =
         std::string(temporary && *temporary ? temporary : "/tmp") + "/tavrino-scan-XXXXXX";
-    if (!::mkdtemp(folder.data())) {
-        error_ = std::string("no temporary folder for a copy: ") + std::strerror(errno);
-        return;
+    {
+        // A signal waits until the folder is held, so that none comes between the two.
+        const SignalsDeferred deferred;
+        if (!::mkdtemp(folder.data())) {
+            error_ = std::string("no temporary folder for a copy: ") + std::strerror(errno);
+            return;
+        }
+        folder_ = folder;
+        // A signal during the copy or the load takes the folder with it.
+        folderRemoved_ = std::make_unique<RemovedOnSignal>(folder_);
     }
-    folder_ = folder;
-    // A signal during the copy or the load takes the folder with it.
-    folderRemoved_ = std::make_unique<RemovedOnSignal>(folder_);
     path_ = folder + "/standard-input.reg";
     pathRemoved_ = std::make_unique<RemovedOnSignal>(path_);
     const int file = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);

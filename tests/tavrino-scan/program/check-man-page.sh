@@ -49,7 +49,7 @@ phrases=(
     'no header' 'Windows-1252' 'multi_sz:' 'mui_sz:' 'IF NAME [= VALUE] [!] ... [ELSE] ... ENDIF'
     'ignore letter case' '#include "PATH"' '$(NAME)' 'environment' 'a warning on standard error'
     # Limits, environment, formats and examples
-    'TMPDIR' '127 characters' 'jsonl' 'RFC 4180'
+    'TMPDIR' '127 UTF-16 units' 'jsonl' 'RFC 4180'
     'a backslash stays one backslash' 'tavrino-scan --table device.reg' '--boot -D BOARD_ROOT='
     '| jq'
 )

@@ -3,7 +3,10 @@
 #include "support/RegistryReading.h"
 
 #include "engine/RegFile.h"
+#include "fake/Registry.h"
 #include "support/CallSequence.h"
+
+#include <windows.h>
 
 #include <cstdlib>
 #include <new>
@@ -104,6 +107,33 @@ TEST_F(RegFileOutOfMemory, LengthErrorOfALoadIsAnErrorOfTheFile) {
         EXPECT_EQ(NULL, OpenOrNull(HKEY_LOCAL_MACHINE, u"New"));
         EXPECT_EQ(holdingKeys, OpenOrNull(HKEY_LOCAL_MACHINE, u"Old") != NULL);
     }
+}
+
+// Deleting a key takes its whole tree apart without taking memory: no allocation can leave part
+// of it behind.
+TEST_F(RegFileOutOfMemory, DeletingATreeWithoutMemoryTakesItApartWhole) {
+    std::u16string deep = u"Tree";
+    for (int level = 0; level < 300; ++level) {
+        deep += u"\\L";
+        fake::CreateKey(HKEY_LOCAL_MACHINE, deep + u"\\Leaf");
+    }
+    for (int i = 0; i < 1000; ++i) {
+        fake::SetDword(HKEY_LOCAL_MACHINE,
+                       u"Tree\\Wide\\K" + std::u16string(1, u'a' + i % 26) +
+                           std::u16string(i / 26 + 1, u'x'),
+                       u"V", 1);
+    }
+    HKEY held = OpenOrNull(HKEY_LOCAL_MACHINE, (deep + u"\\Leaf").c_str());
+    ASSERT_NE(nullptr, held);
+    failFrom = 1;
+    EXPECT_NO_THROW(fake::DeleteKey(HKEY_LOCAL_MACHINE, u"Tree"));
+    failFrom = 0;
+    EXPECT_EQ(NULL, OpenOrNull(HKEY_LOCAL_MACHINE, u"Tree"));
+    DWORD bytes = 0;
+    EXPECT_EQ(1018, RegQueryValueExW(held, u"V", NULL, NULL, NULL, &bytes));
+    EXPECT_EQ(ERROR_SUCCESS, RegCloseKey(held));
+    fake::CreateKey(HKEY_LOCAL_MACHINE, u"Tree\\Again");
+    EXPECT_NE(nullptr, OpenOrNull(HKEY_LOCAL_MACHINE, u"Tree\\Again"));
 }
 
 } // namespace
