@@ -4,6 +4,7 @@
 
 #include "Arena.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <new>

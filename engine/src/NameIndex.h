@@ -5,6 +5,7 @@
 
 #include "RegistryWork.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace engine::registry {

@@ -11,6 +11,7 @@
 #include "NameIndex.h"
 #include "RegistryNames.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <new>

@@ -6,6 +6,7 @@
 
 #include "RegistryTree.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -4,6 +4,7 @@
 
 #include "RegistryNames.h"
 
+#include <cstddef>
 #include <windows.h>
 
 #include <cstdint>

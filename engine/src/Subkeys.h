@@ -8,6 +8,7 @@
 #include "ArenaArray.h"
 #include "NameTable.h"
 
+#include <cstddef>
 #include <string_view>
 
 namespace engine::registry {
