@@ -1,5 +1,6 @@
 #include "ScanCommand.h"
 #include "output/StandardOutput.h"
+#include "system/CommandLineConventions.h"
 
 #include <iostream>
 #include <new>
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
     try {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
         std::set_new_handler(nullptr);
-        return scan::RunScanCommand(arguments, out, std::cerr);
+        return scan::RunScanCommand(arguments, out, std::cerr, scan::StandardInputIsTerminal());
     } catch (const std::bad_alloc&) {
         // As when a file cannot be loaded, whatever part of the run needed the memory.
         out.flush();

@@ -3,9 +3,15 @@
 #include "output/PortFields.h"
 #include "text/TextEscapes.h"
 
+#include "engine/Utf.h"
+
 namespace scan {
 
-CsvOutput::CsvOutput(std::ostream& out) : BufferedOutput(out) {
+CsvOutput::CsvOutput(const OutputChoices& choices, std::ostream& out)
+    : BufferedOutput(choices.bom, out), withFiles_(choices.withFiles) {
+    if (withFiles_) {
+        buffer_.Append("file,");
+    }
     for (std::size_t i = 0; i < kPortFields.size(); ++i) {
         if (i > 0) {
             buffer_.Append(',');
@@ -15,7 +21,15 @@ CsvOutput::CsvOutput(std::ostream& out) : BufferedOutput(out) {
     buffer_.Append("\r\n");
 }
 
+void CsvOutput::StartFile(const std::string& file) {
+    file_ = engine::FromUtf8(file);
+}
+
 void CsvOutput::Print(const PortEntry& entry, const PortDetails* details) {
+    if (withFiles_) {
+        AppendCsvField(file_, buffer_);
+        buffer_.Append(',');
+    }
     for (std::size_t i = 0; i < kPortFields.size(); ++i) {
         if (i > 0) {
             buffer_.Append(',');

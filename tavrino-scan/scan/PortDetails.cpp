@@ -9,6 +9,7 @@ void PortDetails::Clear() {
     }
     index.reset();
     channel.reset();
+    listed = 1;
 }
 
 } // namespace scan

@@ -6,6 +6,8 @@
 #include "ports/PortScanObserver.h"
 #include "ports/RegistryPaths.h"
 
+#include <utility>
+
 namespace scan {
 namespace {
 
@@ -25,7 +27,9 @@ public:
             section == kActiveDrivers ? PortSource::kDriver : PortSource::kBluetooth;
         const PortDetails* details =
             withDetails_ ? &reader_.Read(source, subkeyName, key) : nullptr;
-        found_.Found(list_.GetAt(index), source, details);
+        const PortEntry& entry = list_.GetAt(index);
+        findings_.names.Add(entry, source, subkeyName);
+        found_.Found(entry, source, details);
     }
 
     void WalkEnded(Section section, HKEY sectionKey, DWORD index, LONG result) override {
@@ -38,7 +42,7 @@ public:
                                 index, result, notes_);
     }
 
-    const ScanFindings& Findings() const { return findings_; }
+    ScanFindings& Findings() { return findings_; }
 
 private:
     const PortList& list_;
@@ -54,7 +58,7 @@ private:
 ScanFindings ScanPorts(PortList& list, bool withDetails, FoundPorts& found, std::ostream& notes) {
     ObservedScan scan(list, withDetails, found, notes);
     list.Enumerate(&scan);
-    return scan.Findings();
+    return std::move(scan.Findings());
 }
 
 } // namespace scan

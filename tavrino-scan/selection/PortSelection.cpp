@@ -26,15 +26,20 @@ const char* SourceName(SourceFilter filter) {
     return filter == SourceFilter::kDriver ? "driver" : "bluetooth";
 }
 
+// As cmd.exe passes on 'COM1:', which a POSIX shell would have unquoted.
+bool IsQuoted(const std::string& pattern) {
+    return pattern.size() >= 2 && pattern.front() == '\'' && pattern.back() == '\'';
+}
+
 bool EndsWithColon(const Text& name) {
     return name.Length() > 0 && name.Get()[name.Length() - 1] == u':';
 }
 
 } // namespace
 
-PortSelection::PortSelection(const SelectionChoices& choices, FoundPorts& passed,
+PortSelection::PortSelection(const SelectionChoices& choices, bool countsNames, FoundPorts& passed,
                              std::ostream& notes)
-    : passed_(passed), notes_(notes), choices_(choices) {}
+    : passed_(passed), notes_(notes), choices_(choices), countsNames_(countsNames) {}
 
 // Counts the port, and those that pass, for the note.
 bool PortSelection::Passes(const PortEntry& entry, PortSource source) {
@@ -52,6 +57,12 @@ bool PortSelection::Passes(const PortEntry& entry, PortSource source) {
 }
 
 // A pattern without the colon that the names end with is the likely cause.
+void PortSelection::NoteIfNonePassed() const {
+    if (found_ > 0 && passedCount_ == 0) {
+        NoteNonePassed();
+    }
+}
+
 void PortSelection::NoteNonePassed() const {
     notes_ << "tavrino-scan: " << found_
            << (found_ == 1 ? " port found, and it does not pass" : " ports found, and none passes");
@@ -61,7 +72,9 @@ void PortSelection::NoteNonePassed() const {
     if (choices_.match) {
         const std::string& given = choices_.match->given;
         notes_ << " --match='" << given << "'";
-        if (given.find(':') == std::string::npos && nameWithColon_) {
+        if (IsQuoted(given)) {
+            notes_ << ": quotes are part of the pattern here: cmd.exe keeps single quotes";
+        } else if (given.find(':') == std::string::npos && nameWithColon_) {
             notes_ << ": port names end with ':' (" << *nameWithColon_
                    << ") and the pattern has none";
         }
@@ -73,7 +86,7 @@ void PortSelection::Found(const PortEntry& entry, PortSource source, const PortD
     if (!Passes(entry, source)) {
         return;
     }
-    if (!choices_.table) {
+    if (!choices_.table && !countsNames_) {
         passed_.Found(entry, source, details);
         return;
     }
@@ -81,17 +94,20 @@ void PortSelection::Found(const PortEntry& entry, PortSource source, const PortD
         {&entry, source, details ? std::optional<PortDetails>(*details) : std::nullopt});
 }
 
-void PortSelection::Finish() {
-    std::stable_sort(kept_.begin(), kept_.end(), [](const KeptPort& left, const KeptPort& right) {
-        return ComesBeforeInTable(left.entry->PortName.Get(), right.entry->PortName.Get());
-    });
-    for (const KeptPort& port : kept_) {
+void PortSelection::Finish(const SameNamePorts& names) {
+    if (choices_.table) {
+        std::stable_sort(
+            kept_.begin(), kept_.end(), [](const KeptPort& left, const KeptPort& right) {
+                return ComesBeforeInTable(left.entry->PortName.Get(), right.entry->PortName.Get());
+            });
+    }
+    for (KeptPort& port : kept_) {
+        if (port.details) {
+            port.details->listed = static_cast<DWORD>(names.Count(*port.entry));
+        }
         passed_.Found(*port.entry, port.source, port.details ? &*port.details : nullptr);
     }
     kept_.clear();
-    if (found_ > 0 && passedCount_ == 0) {
-        NoteNonePassed();
-    }
 }
 
 } // namespace scan

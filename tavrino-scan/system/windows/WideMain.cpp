@@ -3,6 +3,7 @@
 #include "ScanCommand.h"
 #include "engine/WideText.h"
 #include "output/StandardOutput.h"
+#include "system/CommandLineConventions.h"
 #include "system/windows/ConsoleOutput.h"
 
 #include <cstdio>
@@ -50,7 +51,7 @@ int wmain(int argc, wchar_t** argv) {
             arguments.push_back(engine::Utf8FromWide(argv[i]));
         }
         std::set_new_handler(nullptr);
-        status = scan::RunScanCommand(arguments, out, err);
+        status = scan::RunScanCommand(arguments, out, err, scan::StandardInputIsTerminal());
     } catch (const std::bad_alloc&) {
         // As when a file cannot be loaded, whatever part of the run needed the memory.
         out.flush();
