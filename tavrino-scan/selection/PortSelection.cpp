@@ -71,8 +71,9 @@ void PortSelection::NoteNonePassed() const {
     }
     if (choices_.match) {
         const std::string& given = choices_.match->given;
-        notes_ << " --match='" << given << "'";
-        if (IsQuoted(given)) {
+        const bool quoted = IsQuoted(given);
+        notes_ << (quoted ? " --match=" + given : " --match='" + given + "'");
+        if (quoted) {
             notes_ << ": quotes are part of the pattern here: cmd.exe keeps single quotes";
         } else if (given.find(':') == std::string::npos && nameWithColon_) {
             notes_ << ": port names end with ':' (" << *nameWithColon_

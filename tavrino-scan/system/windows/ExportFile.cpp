@@ -16,6 +16,7 @@ namespace {
 struct Found {
     bool exists = false;
     bool diskFile = false;
+    bool folder = false;
     std::pair<unsigned long long, unsigned long long> identity;
 };
 
@@ -30,7 +31,8 @@ Found Look(const std::wstring& path) {
     found.exists = true;
     BY_HANDLE_FILE_INFORMATION information;
     if (GetFileType(file) == FILE_TYPE_DISK && GetFileInformationByHandle(file, &information)) {
-        found.diskFile = !(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+        found.folder = (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        found.diskFile = !found.folder;
         found.identity = {information.dwVolumeSerialNumber,
                           (static_cast<unsigned long long>(information.nFileIndexHigh) << 32) |
                               information.nFileIndexLow};
@@ -61,6 +63,11 @@ ExportFile OpenExportFile(const std::string& path, const FileIdentities& read) {
     const Found found = Look(wide);
     if (found.diskFile && read.count(found.identity) != 0) {
         opened.error = "it is a file the load reads";
+        return opened;
+    }
+    // As POSIX systems tell it, where Windows would say access is denied.
+    if (found.folder) {
+        opened.error = std::strerror(EISDIR);
         return opened;
     }
     if (found.exists && !found.diskFile) {
