@@ -1,8 +1,9 @@
 # Runs tavrino-scan with ARGUMENTS (a ;-list), under EMULATOR when it names one (valgrind), in
-# the folder FOLDER when given, with the file INPUT, when given, on standard input, and compares its exit status with
-# EXPECTED_STATUS, when EXPECTED_OUTPUT names a file, its standard output with that file byte
-# for byte (a file of its own: CMake's variables take CR LF as LF), and, when ERRORS_MATCH is
-# given, its standard error with that regular expression.
+# the folder FOLDER when given, with the file INPUT, when given, on standard input, and
+# compares its exit status with EXPECTED_STATUS, when EXPECTED_OUTPUT names a file, its
+# standard output with that file byte for byte (a file of its own: CMake's variables take
+# CR LF as LF), and, when ERRORS_MATCH is given, its standard error with that regular
+# expression.
 if(INPUT)
     set(input INPUT_FILE ${INPUT})
 endif()
