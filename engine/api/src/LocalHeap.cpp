@@ -1,4 +1,4 @@
-// LocalAlloc and LocalFree of a host tool: the program's operator new, recording nothing (on
+// LocalAlloc and LocalFree of a program on the engine: its operator new, recording nothing (on
 // Windows that is tavrino-scan's own small blocks, faster than the C heap).
 #include <windows.h>
 

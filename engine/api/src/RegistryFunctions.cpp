@@ -1,4 +1,5 @@
-// The registry functions of a host tool: straight onto the engine's registry, recording nothing.
+// The registry functions of a program on the engine: straight onto its registry, recording
+// nothing.
 #include "engine/RegistryCalls.h"
 
 #include <windows.h>

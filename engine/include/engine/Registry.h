@@ -1,4 +1,4 @@
-// The host's in-memory registry, from which the host platforms answer RegOpenKeyExW,
+// The engine's in-memory registry, from which the platforms on it answer RegOpenKeyExW,
 // RegEnumKeyExW, RegQueryValueExW, RegCloseKey, RegCreateKeyExW and RegSetValueExW
 // (engine/RegistryCalls.h). engine/RegFile.h fills it from exports; what follows is for the
 // tests' side of the registry.

@@ -1,6 +1,6 @@
-// The four registry functions the port scan calls, and the two a host tool writes with, as the
-// host's registry answers them. Each host platform gives them their Win32 names: straight, or
-// recorded for the tests.
+// The four registry functions the port scan calls, and the two a tool writes with, as the
+// engine's registry answers them. Each platform on the engine gives them their Win32 names:
+// straight (engine/api), or recorded for the tests (platform/host/fake).
 #pragma once
 
 #include <windows.h>

@@ -1,4 +1,5 @@
-// Base types as the device's 32-bit ABI sees them, on the host's own integer widths.
+// Base types as the device's 32-bit ABI sees them, on the building machine's own integer
+// widths.
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,4 @@
-// The C library's wide-string functions, for the host's 16-bit WCHAR.
+// The C library's wide-string functions, for the engine's 16-bit WCHAR.
 #pragma once
 
 #include "win/base.h"

@@ -1,4 +1,5 @@
-// Host stand-in for the Windows headers: only what the product code uses.
+// The Linux stand-in for the Windows headers, only what the product code uses: the engine's
+// declarations (engine/api/include/win) and the window, drawing and kernel calls beside them.
 #pragma once
 
 #include "win/base.h"
