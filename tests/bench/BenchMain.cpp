@@ -6,6 +6,7 @@
 // Without --scan only Enumerate is measured. --wine compares with Wine's `reg import`, in the
 // prefix that WINEPREFIX names; --scan-exe runs tavrino-scan.exe there beside the Linux build,
 // with Wine's start measured by the empty program --empty-exe.
+#include "EachBenchmark.h"
 #include "EnumerateBenchmark.h"
 #include "Targets.h"
 #include "ToolBenchmark.h"
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
     if (tool) {
         RegisterToolBenchmarks(options.tool, options.toolSizes);
         RegisterLargeValueBenchmarks(options.tool);
+        RegisterEachBenchmarks(options.tool, kEachFileCounts);
         RegisterWineScanBenchmarks(options.tool, options.wineSizes);
     }
     RatioReporter reporter;
@@ -100,6 +102,7 @@ int main(int argc, char** argv) {
         PrintToolTargets(reporter, options.toolSizes, std::cout);
         PrintOutputFormatTargets(reporter, options.toolSizes, std::cout);
         PrintLargeValueTargets(reporter, std::cout);
+        PrintEachTargets(reporter, kEachFileCounts, std::cout);
         PrintWineScanTargets(reporter, options.wineSizes, std::cout);
     }
     benchmark::Shutdown();
