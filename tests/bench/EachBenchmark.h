@@ -12,7 +12,7 @@
 
 // The files of each count, each an export of the synthetic device with the same few instances,
 // written into setup.exports first.
-const std::vector<std::size_t> kEachFileCounts = {10, 1000};
+const std::vector<std::size_t> kEachFileCounts = {100, 1000};
 
 // "Each/<files>": tavrino-scan --each over that many exports; as counters the median time
 // ("each_s"), the files' size in all ("total_MiB"), the time per MiB ("s_per_MiB") and the

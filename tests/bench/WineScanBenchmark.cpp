@@ -20,7 +20,7 @@ void Measure(benchmark::State& state, const ToolSetup& setup, const std::string&
     // Wine's server and its first start are no run's.
     RunProcess({"wineserver", "-p"});
     RunProcess(commands[2]);
-    std::vector<double> linux, wine, start, overLinux;
+    std::vector<double> onLinux, wine, start, overLinux;
     std::size_t peaks[3] = {0, 0, 0};
     std::size_t first = 0;
     for (auto _ : state) {
@@ -32,13 +32,13 @@ void Measure(benchmark::State& state, const ToolSetup& setup, const std::string&
             peaks[which] = std::max(peaks[which], runs[which].peakBytes);
         }
         state.SetIterationTime(runs[1].seconds);
-        linux.push_back(runs[0].seconds);
+        onLinux.push_back(runs[0].seconds);
         wine.push_back(runs[1].seconds);
         start.push_back(runs[2].seconds);
         overLinux.push_back((runs[1].seconds - runs[2].seconds) / runs[0].seconds);
         first = (first + 1) % 3;
     }
-    state.counters["linux_s"] = Median(linux);
+    state.counters["linux_s"] = Median(onLinux);
     state.counters["wine_s"] = Median(wine);
     state.counters["start_s"] = Median(start);
     state.counters["over_linux"] = Median(overLinux);
