@@ -9,9 +9,9 @@
 #include "scan/FoundPorts.h"
 #include "scan/SameNamePorts.h"
 
+#include <deque>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace scan {
 
@@ -42,7 +42,7 @@ private:
     std::ostream& notes_;
     const SelectionChoices choices_;
     const bool countsNames_;
-    std::vector<KeptPort> kept_;
+    std::deque<KeptPort> kept_; // grows without moving what it holds
     std::size_t found_ = 0;
     std::size_t passedCount_ = 0;
     std::optional<std::string> nameWithColon_; // of a port of the source asked for
