@@ -56,13 +56,14 @@ bool PortSelection::Passes(const PortEntry& entry, PortSource source) {
     return passes;
 }
 
-// A pattern without the colon that the names end with is the likely cause.
 void PortSelection::NoteIfNonePassed() const {
     if (found_ > 0 && passedCount_ == 0) {
         NoteNonePassed();
     }
 }
 
+// A pattern without the colon that the names end with is the likely cause, or the quotes
+// that cmd.exe leaves on it.
 void PortSelection::NoteNonePassed() const {
     notes_ << "tavrino-scan: " << found_
            << (found_ == 1 ? " port found, and it does not pass" : " ports found, and none passes");
