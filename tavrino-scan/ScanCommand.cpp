@@ -26,21 +26,28 @@ OutputChoices OutputOf(const ScanOptions& options) {
 // The registry in the engine, one device's, scanned: its ports through the selection to the
 // output, and what the tool has to say of them on notes. False when the list found no memory.
 bool ScanDevice(const ScanOptions& options, PortOutput& output, PortSelection& selection,
-                std::ostream& notes, std::ostream& err) {
+                std::ostream& notes) {
     PortList list;
     ScanFindings findings;
     try {
         findings = ScanPorts(list, output.NeedsDetails(), selection, notes);
     } catch (const PortListFailure&) {
-        err << "tavrino-scan: out of memory for the port list\n";
         return false;
     }
-    selection.Finish(findings.names);
+    selection.Finish();
     findings.names.Note(notes);
     if (!options.boot) {
         HintAtBoot(findings.driverInstances, options.each, notes);
     }
     return true;
+}
+
+// The message comes after the ports printed, as the last words of the run.
+int NoMemoryForTheList(std::unique_ptr<PortOutput>& output, std::ostream& out, std::ostream& err) {
+    output.reset();
+    out.flush();
+    err << "tavrino-scan: out of memory for the port list\n";
+    return kFailed;
 }
 
 // The files as one device's registry, booted and exported as the options ask. The export is
@@ -59,11 +66,11 @@ int ScanTogether(const ScanOptions& options, const std::vector<std::string>& fil
     }
     // Standard output holds the export: the ports go nowhere.
     std::ostream nowhere(nullptr);
-    const std::unique_ptr<PortOutput> output =
+    std::unique_ptr<PortOutput> output =
         MakePortOutput(OutputOf(options), options.exportFile == kExportToOutput ? nowhere : out);
-    PortSelection selection(options.Selection(), output->NeedsDetails(), *output, notes);
-    if (!ScanDevice(options, *output, selection, notes, err)) {
-        return kFailed;
+    PortSelection selection(options.Selection(), *output, notes);
+    if (!ScanDevice(options, *output, selection, notes)) {
+        return NoMemoryForTheList(output, out, err);
     }
     output->Finish();
     selection.NoteIfNonePassed();
@@ -86,15 +93,15 @@ bool ScanApart(const ScanOptions& options, const std::string& file, PortOutput& 
         return true;
     }
     output.StartFile(file);
-    return ScanDevice(options, output, selection, fileNotes, fileErrors);
+    return ScanDevice(options, output, selection, fileNotes);
 }
 
 // --each: a file that cannot be loaded, or a pattern that matches none, is told and the others
 // are scanned; the run then ends with 1.
 int ScanEach(const ScanOptions& options, std::ostream& out, std::ostream& notes,
              std::ostream& err) {
-    const std::unique_ptr<PortOutput> output = MakePortOutput(OutputOf(options), out);
-    PortSelection selection(options.Selection(), output->NeedsDetails(), *output, notes);
+    std::unique_ptr<PortOutput> output = MakePortOutput(OutputOf(options), out);
+    PortSelection selection(options.Selection(), *output, notes);
     int status = kScanned;
     for (const std::string& argument : options.files) {
         const std::optional<std::vector<std::string>> files = ExpandFileArguments({argument}, err);
@@ -104,7 +111,7 @@ int ScanEach(const ScanOptions& options, std::ostream& out, std::ostream& notes,
         }
         for (const std::string& file : *files) {
             if (!ScanApart(options, file, *output, selection, notes, err, status)) {
-                return kFailed;
+                return NoMemoryForTheList(output, out, err);
             }
         }
     }

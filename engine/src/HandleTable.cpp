@@ -4,6 +4,10 @@ namespace engine::registry {
 HKEY HandleTable::Issue(Key& key) {
     std::uint32_t index = static_cast<std::uint32_t>(slots_.size());
     if (free_.empty()) {
+        // Room to free every slot: Close, which a destructor may call, then allocates nothing.
+        if (free_.capacity() <= slots_.size()) {
+            free_.reserve(2 * slots_.size() + 1);
+        }
         slots_.emplace_back();
     } else {
         index = free_.back();

@@ -4,13 +4,18 @@
 
 #include <algorithm>
 #include <iterator>
+#include <new>
 
 namespace engine::registry {
 namespace {
 
+// Out of memory, more stays as it was: its keys then go with it, each walking its own.
 void MoveInto(std::vector<std::unique_ptr<Key>>& pending, std::vector<std::unique_ptr<Key>> more) {
-    pending.insert(pending.end(), std::make_move_iterator(more.begin()),
-                   std::make_move_iterator(more.end()));
+    try {
+        pending.insert(pending.end(), std::make_move_iterator(more.begin()),
+                       std::make_move_iterator(more.end()));
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 } // namespace

@@ -35,13 +35,8 @@ void LinesOutput::Print(const PortEntry& entry, const PortDetails* details) {
     if (!details) {
         return;
     }
-    for (std::size_t i = kFirstDetailField; i < kListedField; ++i) {
+    for (std::size_t i = kFirstDetailField; i < kPortFields.size(); ++i) {
         AppendField(kPortFields[i].value(entry, *details), labels_[i]);
-    }
-    if (details->listed > 1) {
-        buffer_.Append(labels_[kListedField]);
-        buffer_.AppendDecimal(details->listed);
-        buffer_.Append(" times under this name\n");
     }
 }
 

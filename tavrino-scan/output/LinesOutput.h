@@ -1,5 +1,5 @@
 // PORT<TAB>DESCRIPTION, a line per port; with --verbose, under it each field that has a value,
-// two spaces in, as "label: value", and a line when other ports have its name. With --each,
+// two spaces in, as "label: value". With --each,
 // FILE<TAB> before each line, as grep -H writes it; with --table or --verbose instead a
 // heading line for each file, "==> FILE <==", as head writes it, a blank line between.
 #pragma once

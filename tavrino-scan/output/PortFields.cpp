@@ -58,8 +58,8 @@ const std::array<PortField, 14> kPortFields = {{
      [](const PortEntry&, const PortDetails& details) { return Text(details.address); }},
     {"channel", "Channel",
      [](const PortEntry&, const PortDetails& details) { return Number(details.channel); }},
-    {"listed", "listed",
-     [](const PortEntry&, const PortDetails& details) { return Number(details.listed); }},
+    {"sameNameAs", "same name as",
+     [](const PortEntry&, const PortDetails& details) { return Text(details.sameNameAs); }},
 }};
 
 } // namespace scan

@@ -27,12 +27,10 @@ struct PortField {
 };
 
 // port, description, source, activeKey, driverKey, dll, prefix, index, friendlyName,
-// unimodemFriendlyName, key, address, channel, and listed: how many ports of the list have
-// the port's name, 1 but where names repeat.
+// unimodemFriendlyName, key, address, channel, and sameNameAs: of a port whose name an entry
+// before it has too, that entry's key.
 extern const std::array<PortField, 14> kPortFields;
 // The fields after port and description, which the verbose lines put under a port's line.
 const std::size_t kFirstDetailField = 2;
-// listed, which the verbose lines tell only of a name that repeats, in words.
-const std::size_t kListedField = 13;
 
 } // namespace scan

@@ -4,12 +4,11 @@ namespace scan {
 
 void PortDetails::Clear() {
     for (KeptText* text :
-         {&driverKey, &dll, &prefix, &friendlyName, &unimodemFriendlyName, &address}) {
+         {&driverKey, &dll, &prefix, &friendlyName, &unimodemFriendlyName, &address, &sameNameAs}) {
         text->Forget();
     }
     index.reset();
     channel.reset();
-    listed = 1;
 }
 
 } // namespace scan

@@ -27,9 +27,9 @@ struct PortDetails {
     // A Bluetooth port's: the remote device's address (its key's name) and the channel.
     KeptText address;
     std::optional<DWORD> channel;
-    // How many ports of the list have this one's name, letter case aside: known once the scan
-    // is done, to those that keep the port until then.
-    DWORD listed = 1;
+    // Of a port whose name an entry found before it has too, letter case aside: that entry's
+    // key, from HKEY_LOCAL_MACHINE (the first of the name).
+    KeptText sameNameAs;
 
     // Of no port, the texts' storage kept.
     void Clear();

@@ -25,10 +25,12 @@ public:
     void EntryAdded(UINT index, Section section, LPCWSTR subkeyName, HKEY key) override {
         const PortSource source =
             section == kActiveDrivers ? PortSource::kDriver : PortSource::kBluetooth;
-        const PortDetails* details =
-            withDetails_ ? &reader_.Read(source, subkeyName, key) : nullptr;
+        PortDetails* details = withDetails_ ? &reader_.Read(source, subkeyName, key) : nullptr;
         const PortEntry& entry = list_.GetAt(index);
-        findings_.names.Add(entry, source, subkeyName);
+        const std::optional<PortOrigin> first = findings_.names.Add(entry, source, subkeyName);
+        if (details && first) {
+            details->sameNameAs.Assign(first->Key());
+        }
         found_.Found(entry, source, details);
     }
 

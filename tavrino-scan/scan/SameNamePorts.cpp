@@ -14,6 +14,7 @@ namespace scan {
 namespace {
 
 const std::size_t kBlockUnits = 64 * 1024;
+const std::uint32_t kEmpty = 0xFFFFFFFF;
 
 } // namespace
 
@@ -29,32 +30,56 @@ std::u16string_view SameNamePorts::Keep(std::u16string_view text) {
     return std::u16string_view(at, text.size());
 }
 
-std::u16string_view SameNamePorts::Folded(const PortEntry& entry) const {
+std::u16string PortOrigin::Key() const {
+    std::u16string key = u"HKEY_LOCAL_MACHINE\\";
+    key += source == PortSource::kDriver ? kActiveDriverPathPrefix : kBluetoothPortPathPrefix;
+    key += subkeyName;
+    return key;
+}
+
+std::u16string_view SameNamePorts::Folded(const PortEntry& entry) {
     const std::u16string_view name = ViewOf(entry.PortName);
     folded_.resize(name.size());
     std::transform(name.begin(), name.end(), folded_.begin(), engine::FoldedNameUnit);
     return folded_;
 }
 
-void SameNamePorts::Add(const PortEntry& entry, PortSource source, LPCWSTR subkeyName) {
-    std::uint32_t name = 0;
-    const auto found = index_.find(Folded(entry));
-    if (found == index_.end()) {
-        name = static_cast<std::uint32_t>(names_.size());
-        const std::u16string_view kept = Keep(folded_);
-        names_.push_back({Keep(ViewOf(entry.PortName)), 0});
-        index_.emplace(kept, name);
-    } else {
-        name = found->second;
+std::size_t SameNamePorts::SlotOf(std::u16string_view folded, std::size_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = hash & mask;
+    while (slots_[slot] != kEmpty &&
+           (names_[slots_[slot]].hash != hash || names_[slots_[slot]].folded != folded)) {
+        slot = (slot + 1) & mask;
     }
-    repeated_ += names_[name].count == 1 ? 1 : 0;
-    ++names_[name].count;
-    ports_.push_back({name, source, Keep(subkeyName)});
+    return slot;
 }
 
-DWORD SameNamePorts::Count(const PortEntry& entry) const {
-    const auto found = index_.find(Folded(entry));
-    return found == index_.end() ? 0 : names_[found->second].count;
+void SameNamePorts::Grow() {
+    slots_.assign(std::max<std::size_t>(64, slots_.size() * 2), kEmpty);
+    for (std::size_t name = 0; name < names_.size(); ++name) {
+        slots_[SlotOf(names_[name].folded, names_[name].hash)] = static_cast<std::uint32_t>(name);
+    }
+}
+
+std::optional<PortOrigin> SameNamePorts::Add(const PortEntry& entry, PortSource source,
+                                             LPCWSTR subkeyName) {
+    if (2 * (names_.size() + 1) > slots_.size()) {
+        Grow();
+    }
+    const std::u16string_view folded = Folded(entry);
+    const std::size_t hash = std::hash<std::u16string_view>()(folded);
+    const std::size_t slot = SlotOf(folded, hash);
+    const PortOrigin origin{source, Keep(subkeyName)};
+    if (slots_[slot] == kEmpty) {
+        slots_[slot] = static_cast<std::uint32_t>(names_.size());
+        names_.push_back({Keep(folded), Keep(ViewOf(entry.PortName)), hash, origin, 1});
+        return std::nullopt;
+    }
+    Name& name = names_[slots_[slot]];
+    repeated_ += name.count == 1 ? 1 : 0;
+    ++name.count;
+    later_.push_back({slots_[slot], origin});
+    return name.first;
 }
 
 void SameNamePorts::Note(std::ostream& notes) const {
@@ -62,11 +87,12 @@ void SameNamePorts::Note(std::ostream& notes) const {
         return;
     }
     // The ports of each repeated name, in the order found.
-    std::vector<std::vector<const Port*>> origins(names_.size());
-    for (const Port& port : ports_) {
-        if (names_[port.name].count > 1) {
-            origins[port.name].push_back(&port);
+    std::vector<std::vector<PortOrigin>> origins(names_.size());
+    for (const Port& port : later_) {
+        if (origins[port.name].empty()) {
+            origins[port.name].push_back(names_[port.name].first);
         }
+        origins[port.name].push_back(port.origin);
     }
     for (std::size_t name = 0; name < names_.size(); ++name) {
         if (origins[name].empty()) {
@@ -75,11 +101,11 @@ void SameNamePorts::Note(std::ostream& notes) const {
         notes << "tavrino-scan: " << Printable(names_[name].shown) << " is listed "
               << names_[name].count << " times, from";
         const char* between = " ";
-        for (const Port* port : origins[name]) {
+        for (const PortOrigin& origin : origins[name]) {
             notes << between
-                  << engine::ToUtf8(port->source == PortSource::kDriver ? kActiveDriverPathPrefix
-                                                                        : kBluetoothPortPathPrefix)
-                  << Printable(port->subkeyName);
+                  << engine::ToUtf8(origin.source == PortSource::kDriver ? kActiveDriverPathPrefix
+                                                                         : kBluetoothPortPathPrefix)
+                  << Printable(origin.subkeyName);
             between = ", ";
         }
         notes << ": the device lists every one\n";

@@ -37,9 +37,9 @@ bool EndsWithColon(const Text& name) {
 
 } // namespace
 
-PortSelection::PortSelection(const SelectionChoices& choices, bool countsNames, FoundPorts& passed,
+PortSelection::PortSelection(const SelectionChoices& choices, FoundPorts& passed,
                              std::ostream& notes)
-    : passed_(passed), notes_(notes), choices_(choices), countsNames_(countsNames) {}
+    : passed_(passed), notes_(notes), choices_(choices) {}
 
 // Counts the port, and those that pass, for the note.
 bool PortSelection::Passes(const PortEntry& entry, PortSource source) {
@@ -88,7 +88,7 @@ void PortSelection::Found(const PortEntry& entry, PortSource source, const PortD
     if (!Passes(entry, source)) {
         return;
     }
-    if (!choices_.table && !countsNames_) {
+    if (!choices_.table) {
         passed_.Found(entry, source, details);
         return;
     }
@@ -96,17 +96,11 @@ void PortSelection::Found(const PortEntry& entry, PortSource source, const PortD
         {&entry, source, details ? std::optional<PortDetails>(*details) : std::nullopt});
 }
 
-void PortSelection::Finish(const SameNamePorts& names) {
-    if (choices_.table) {
-        std::stable_sort(
-            kept_.begin(), kept_.end(), [](const KeptPort& left, const KeptPort& right) {
-                return ComesBeforeInTable(left.entry->PortName.Get(), right.entry->PortName.Get());
-            });
-    }
-    for (KeptPort& port : kept_) {
-        if (port.details) {
-            port.details->listed = static_cast<DWORD>(names.Count(*port.entry));
-        }
+void PortSelection::Finish() {
+    std::stable_sort(kept_.begin(), kept_.end(), [](const KeptPort& left, const KeptPort& right) {
+        return ComesBeforeInTable(left.entry->PortName.Get(), right.entry->PortName.Get());
+    });
+    for (const KeptPort& port : kept_) {
         passed_.Found(*port.entry, port.source, port.details ? &*port.details : nullptr);
     }
     kept_.clear();

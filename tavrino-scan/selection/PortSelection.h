@@ -1,13 +1,11 @@
 // The ports the filters pass, in the order asked for: without --table on to the output as the
 // scan finds them; with it kept, details and all, until the scan is done, then in the order
-// the program's table shows them (TableOrder.h), equal names in the order found. Ports whose
-// details tell how many of the list share their name are kept until the scan is done too.
-// When the filters pass none of the ports found in a run, one line on notes says so.
+// the program's table shows them (TableOrder.h), equal names in the order found. When the
+// filters pass none of the ports found in a run, one line on notes says so.
 #pragma once
 
 #include "options/ScanOptions.h"
 #include "scan/FoundPorts.h"
-#include "scan/SameNamePorts.h"
 
 #include <deque>
 #include <optional>
@@ -17,14 +15,12 @@ namespace scan {
 
 class PortSelection : public FoundPorts {
 public:
-    // The ports that pass go on to passed (the output); with countsNames, each with how many
-    // ports of its scan share its name.
-    PortSelection(const SelectionChoices& choices, bool countsNames, FoundPorts& passed,
-                  std::ostream& notes);
+    // The ports that pass go on to passed (the output).
+    PortSelection(const SelectionChoices& choices, FoundPorts& passed, std::ostream& notes);
 
     void Found(const PortEntry& entry, PortSource source, const PortDetails* details) override;
-    // After each scan, with the names of all it found: the ports kept, if any.
-    void Finish(const SameNamePorts& names);
+    // After each scan: the ports kept, if any.
+    void Finish();
     // After the last scan: the note when the filters passed none of the ports found.
     void NoteIfNonePassed() const;
 
@@ -41,7 +37,6 @@ private:
     FoundPorts& passed_;
     std::ostream& notes_;
     const SelectionChoices choices_;
-    const bool countsNames_;
     std::deque<KeptPort> kept_; // grows without moving what it holds
     std::size_t found_ = 0;
     std::size_t passedCount_ = 0;

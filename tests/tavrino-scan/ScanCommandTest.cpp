@@ -61,6 +61,24 @@ TEST_F(ScanCommandTest, TableOrderIsByPortNameIgnoringCaseEqualNamesAsFound) {
     EXPECT_EQ(Scan({file, "--table"}).out, table.out);
 }
 
+// Past the few ports that a sort orders by insertion, equal names still keep the order found.
+TEST_F(ScanCommandTest, TableKeepsTheFoundOrderOfEqualNamesAmongManyPorts) {
+    const char* const spellings[] = {"COM1:", "com1:", "Com1:", "cOM1:", "CoM1:", "coM1:"};
+    std::string body;
+    std::string found;
+    std::string ones;
+    std::string twos;
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = std::string(spellings[i % 6]).replace(3, 1, i % 4 ? "1" : "2");
+        body += Instance(std::to_string(100 + i), name);
+        found += name + "\t\n";
+        (i % 4 ? ones : twos) += name + "\t\n";
+    }
+    const std::string file = File("many.reg", body);
+    EXPECT_EQ(Scan({file}).out, found);
+    EXPECT_EQ(Scan({"--table", file}).out, ones + twos);
+}
+
 TEST_F(ScanCommandTest, FilesLoadInOrderIntoOneRegistry) {
     const std::string ports =
         File("ports.reg",
@@ -160,13 +178,34 @@ TEST_F(ScanCommandTest, PatternLongerThan255CharactersIsAUsageError) {
 }
 
 TEST_F(ScanCommandTest, UsageErrorsExitWithTwoAndSayWhy) {
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{}, {"--table"}, {"--sort", kSample}, {"-t", kSample}}) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{}, "no registry file given, and standard input is a terminal"},
+        {{"--table"}, "no registry file given, and standard input is a terminal"},
+        {{"--sort", kSample}, "unknown option '--sort'"},
+        {{"-t", kSample}, "unknown option '-t'"},
+        // Short options go together, as GNU tools take them: -vx is -v and -x, which is none.
+        {{"-vx", kSample}, "unknown option '-x' in '-vx'"},
+        {{"--table=x", kSample}, "--table takes no value"},
+        {{kSample, "--format"}, "--format needs lines, json, jsonl or csv"},
+    };
+    for (const auto& [arguments, why] : cases) {
         const ScanRun run = Scan(arguments);
         EXPECT_EQ(run.status, 2) << testing::PrintToString(arguments);
         EXPECT_EQ(run.out, "");
-        EXPECT_NE(run.err.find("tavrino-scan --help"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err, "tavrino-scan: " + why + "\nTry 'tavrino-scan --help'.\n");
     }
+}
+
+// After "--" every argument is a file, one that starts with '-' too.
+TEST_F(ScanCommandTest, DoubleDashEndsTheOptions) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--", "--table"}, {kSample, "--", "--table"}}) {
+        const ScanRun run = Scan(arguments);
+        EXPECT_EQ(run.status, 1) << testing::PrintToString(arguments);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "--table: cannot read the file: No such file or directory\n");
+    }
+    EXPECT_EQ(Scan({"--", kSample}).out, Scan({kSample}).out);
 }
 
 // A lone "-" names a file (standard input, once the tool reads it), never an option.

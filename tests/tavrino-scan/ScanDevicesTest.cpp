@@ -96,13 +96,17 @@ TEST_F(ScanDevices, APortNameListedMoreThanOnceIsToldOnceInEveryFormat) {
     }
     EXPECT_EQ(Scan({file}).out, "COM1:\t\ncom1:\t\nCOM2:\t\nCOM1:\tBluetooth\n");
     EXPECT_EQ(Scan({"--each", "-q", file}).err, "");
-    const std::string jsonl = Scan({"--format=jsonl", "--table", file}).out;
-    EXPECT_EQ(Occurrences(jsonl, "\"listed\": 3}\n"), 3u) << jsonl;
-    EXPECT_EQ(Occurrences(jsonl, "\"port\": \"COM2:\""), 1u) << jsonl;
-    EXPECT_EQ(Occurrences(jsonl, "\"listed\": 1}\n"), 1u) << jsonl;
-    const std::string verbose = Scan({"-v", file}).out;
-    EXPECT_EQ(Occurrences(verbose, "  listed: 3 times under this name\n"), 3u) << verbose;
-    EXPECT_EQ(Occurrences(verbose, "  listed:"), 3u) << verbose;
+    // The entries after the first of a name point at it: known as the scan finds them.
+    const std::string jsonl = Scan({"--format=jsonl", file}).out;
+    EXPECT_EQ(Occurrences(jsonl, "\"sameNameAs\": null}\n"), 2u) << jsonl;
+    EXPECT_EQ(
+        Occurrences(jsonl, "\"sameNameAs\": \"HKEY_LOCAL_MACHINE\\\\Drivers\\\\Active\\\\03\"}\n"),
+        2u)
+        << jsonl;
+    const std::string verbose = Scan({"-v", "--table", file}).out;
+    EXPECT_EQ(Occurrences(verbose, "  same name as: HKEY_LOCAL_MACHINE\\Drivers\\Active\\03\n"), 2u)
+        << verbose;
+    EXPECT_EQ(Occurrences(verbose, "  same name as:"), 2u) << verbose;
 }
 
 // Excel takes a CSV for UTF-8 only after its byte order mark; nothing else changes.

@@ -17,13 +17,17 @@ tavrino_unit_test(tavrino_scan_tests
     ${scan_tests}/selection/TableOrderTest.cpp
     ${scan_tests}/text/FileNotesTest.cpp
     ${scan_tests}/text/NamePatternTest.cpp
+    ${scan_tests}/text/OutputBufferTest.cpp
     ${scan_tests}/text/TextEscapesTest.cpp
 )
 # Signals, symbolic links and file modes: POSIX's (the win32 tree's edges have their cases).
 if(TAVRINO_PLATFORM STREQUAL "host")
-    target_sources(tavrino_scan_tests PRIVATE ${scan_tests}/export/ExportTargetTest.cpp
+    target_sources(tavrino_scan_tests PRIVATE ${scan_tests}/export/CommitFaults.cpp
+                                              ${scan_tests}/export/ExportTargetTest.cpp
+                                              ${scan_tests}/loading/StandardInputTest.cpp
+                                              ${scan_tests}/output/StandardOutputTest.cpp
                                               ${scan_tests}/system/RemovedOnSignalTest.cpp)
 endif()
 target_include_directories(tavrino_scan_tests PRIVATE ${scan_tests})
-target_link_libraries(tavrino_scan_tests PRIVATE tavrino_scan_command)
+target_link_libraries(tavrino_scan_tests PRIVATE tavrino_scan_command ${CMAKE_DL_LIBS})
 target_compile_definitions(tavrino_scan_tests PRIVATE TAVRINO_VERSION="${PROJECT_VERSION}")

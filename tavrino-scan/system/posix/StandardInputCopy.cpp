@@ -3,6 +3,7 @@
 #include "system/RemovedOnSignal.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -35,19 +36,39 @@ std::string CopyInto(int to) {
     }
 }
 
+// Every signal that can wait does, while the object lives.
+class SignalsWait {
+public:
+    SignalsWait() {
+        sigset_t all;
+        sigfillset(&all);
+        ::sigprocmask(SIG_BLOCK, &all, &old_);
+    }
+    ~SignalsWait() { ::sigprocmask(SIG_SETMASK, &old_, nullptr); }
+    SignalsWait(const SignalsWait&) = delete;
+    SignalsWait& operator=(const SignalsWait&) = delete;
+
+private:
+    sigset_t old_;
+};
+
 } // namespace
 
 StandardInputCopy::StandardInputCopy() {
     const char* temporary = std::getenv("TMPDIR");
     std::string folder =
         std::string(temporary && *temporary ? temporary : "/tmp") + "/tavrino-scan-XXXXXX";
-    if (!::mkdtemp(folder.data())) {
-        error_ = std::string("no temporary folder for a copy: ") + std::strerror(errno);
-        return;
+    {
+        // A signal waits until the folder is held, so that none comes between the two.
+        const SignalsWait wait;
+        if (!::mkdtemp(folder.data())) {
+            error_ = std::string("no temporary folder for a copy: ") + std::strerror(errno);
+            return;
+        }
+        folder_ = folder;
+        // A signal during the copy or the load takes the folder with it.
+        folderRemoved_ = std::make_unique<RemovedOnSignal>(folder_);
     }
-    folder_ = folder;
-    // A signal during the copy or the load takes the folder with it.
-    folderRemoved_ = std::make_unique<RemovedOnSignal>(folder_);
     path_ = folder + "/standard-input.reg";
     pathRemoved_ = std::make_unique<RemovedOnSignal>(path_);
     const int file = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);

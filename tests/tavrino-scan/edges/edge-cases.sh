@@ -102,6 +102,65 @@ case_standard_input_copy_removed() {
         fail "left in the temporary folder: $(ls -A "$temporary")"
 }
 
+# The program reading standard input from a FIFO, in the background, its pid in $reader; the
+# FIFO's other end is descriptor 3 of this shell. Returns once the copy of standard input has
+# begun, its file in its folder under $work/temporary.
+start_reading_standard_input() { # ignored-signal-or-empty
+    mkdir -p "$work/temporary"
+    rm -f "$work/fifo"
+    mkfifo "$work/fifo"
+    (
+        [[ -z $1 ]] || trap '' "$1"
+        TMPDIR="$work/temporary" exec "$program" - <"$work/fifo" >"$work/out" 2>"$work/err"
+    ) &
+    reader=$!
+    exec 3>"$work/fifo"
+    until compgen -G "$work/temporary/*/standard-input.reg" >/dev/null; do
+        kill -0 "$reader" 2>/dev/null || fail "the program ended before copying: $(cat "$work/err")"
+        sleep 0.01
+    done
+}
+
+# Whether the signal was ignored when this test began: the program then starts with it ignored.
+ignored_here() { # number
+    (($(("0x$(awk '/^SigIgn:/ { print $2 }' /proc/self/status)" >> ($1 - 1) & 1))))
+}
+
+# A signal that ends the run while it copies standard input takes the copy and its folder with
+# it, and ends the program as it would have. A signal ignored here is skipped (77).
+case_signal_during_the_copy() {
+    local name number status skipped=0
+    for name in INT TERM HUP PIPE; do
+        number=$(kill -l "$name")
+        if ignored_here "$number"; then
+            echo "SIG$name is ignored here: skipped" >&2
+            skipped=1
+            continue
+        fi
+        start_reading_standard_input ""
+        kill "-$name" "$reader"
+        exec 3>&-
+        status=0
+        wait "$reader" 2>/dev/null || status=$?
+        [[ $status == $((128 + number)) ]] || fail "SIG$name: status $status; $(cat "$work/err")"
+        [[ -z "$(ls -A "$work/temporary")" ]] ||
+            fail "SIG$name left: $(ls -AR "$work/temporary")"
+    done
+    ((skipped == 0)) || exit 77
+}
+
+# A signal the program was started to ignore, as under nohup, stays ignored.
+case_ignored_signal_stays_ignored() {
+    start_reading_standard_input HUP
+    kill -HUP "$reader"
+    cat "$fixtures/sample-device.reg" >&3 || true
+    exec 3>&-
+    local status=0
+    wait "$reader" || status=$?
+    [[ $status == 0 ]] || fail "status $status after an ignored SIGHUP; $(cat "$work/err")"
+    expect_output "$expected/sample-device.txt"
+}
+
 scan_tool() {
     "${emulator[@]}" "$@"
 }

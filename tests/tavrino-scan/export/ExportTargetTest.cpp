@@ -3,13 +3,19 @@
 #include "support/CallSequence.h"
 #include "support/TempFolder.h"
 
+#include "CommitFaults.h"
 #include "FileBytes.h"
 #include "ScanRun.h"
 #include "engine/RegFile.h"
 
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -149,5 +155,119 @@ TEST_F(ExportSafety, TheExportTakesThePlaceOfTheFileALinkLeadsTo) {
     EXPECT_EQ(Scan({old}).out, "COM1:\t\n");
     EXPECT_EQ(FilesInFolder(), (std::set<std::string>{"dev.reg", "old.reg", "link.reg"}));
 }
+
+// What goes wrong once every write was taken: the stream's flush past the size limit (an export
+// small enough to wait in its buffer), the sync, the close, the rename. Each is told, and the
+// file named stays as it was.
+struct CommitFailureCase {
+    const char* name;
+    bool faulty; // else the size limit fails the flush
+    commit_faults::Call call;
+    int error;
+    const char* why;
+};
+
+void PrintTo(const CommitFailureCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ExportCommitFailure : public ExportSafety,
+                            public testing::WithParamInterface<CommitFailureCase> {};
+
+TEST_P(ExportCommitFailure, IsToldAndLeavesTheFileNamedAsItWas) {
+    const std::string given = folder_.Write("dev.reg", kDevice);
+    const std::string exported = folder_.Write("export.reg", "the file before");
+    ScanRun run;
+    {
+        const FileSizeLimit limit(GetParam().faulty ? RLIM_INFINITY : 64);
+        std::optional<commit_faults::Fault> fault;
+        if (GetParam().faulty) {
+            fault.emplace(GetParam().call, GetParam().error);
+        }
+        run = Scan({"--export=" + exported, given});
+    }
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "tavrino-scan: --export: cannot write " + exported + ": " + GetParam().why + "\n");
+    EXPECT_EQ(ReadBytes(exported), "the file before");
+    EXPECT_EQ(FilesInFolder(), (std::set<std::string>{"dev.reg", "export.reg"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ExportCommitFailure,
+    testing::Values(CommitFailureCase{"AFlushPastTheSizeLimit", false, commit_faults::Call::kFsync,
+                                      0, "File too large"},
+                    CommitFailureCase{"ASync", true, commit_faults::Call::kFsync, EIO,
+                                      "Input/output error"},
+                    CommitFailureCase{"AClose", true, commit_faults::Call::kCloseOfAFileWritten,
+                                      ENOSPC, "No space left on device"},
+                    CommitFailureCase{"ARename", true, commit_faults::Call::kRename, EACCES,
+                                      "Permission denied"}),
+    [](const testing::TestParamInfo<CommitFailureCase>& info) {
+        return std::string(info.param.name);
+    });
+
+// A new file gets what the umask leaves of 0666, as any file a tool makes.
+class NewExportMode : public ExportSafety, public testing::WithParamInterface<mode_t> {};
+
+TEST_P(NewExportMode, IsWhatTheUmaskLeaves) {
+    const std::string given = folder_.Write("dev.reg", kDevice);
+    const std::string exported = folder_.Path("new.reg");
+    const mode_t old = ::umask(GetParam());
+    const ScanRun run = Scan({"--export=" + exported, given});
+    ::umask(old);
+    ASSERT_EQ(run.status, 0) << run.err;
+    struct stat status;
+    ASSERT_EQ(0, ::stat(exported.c_str(), &status));
+    EXPECT_EQ(status.st_mode & 07777, 0666 & ~GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Umasks, NewExportMode, testing::Values(022, 002, 077, 0));
+
+// A signal that ends the run while the export is put in place takes its temporary file, and the
+// copy of standard input's folder, with it; the file named stays as it was.
+struct SignalCase {
+    const char* name;
+    int signal;
+    bool standardInput; // the registry read from "-"
+};
+
+void PrintTo(const SignalCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SignalDuringTheCommit : public ExportSafety,
+                              public testing::WithParamInterface<SignalCase> {};
+
+TEST_P(SignalDuringTheCommit, LeavesNoTemporaryFile) {
+    const std::string given = folder_.Write("dev.reg", kDevice);
+    const std::string exported = folder_.Write("export.reg", "the file before");
+    const std::string temporary = folder_.Path("temporary");
+    std::filesystem::create_directory(temporary);
+    EXPECT_EXIT(
+        {
+            ::setenv("TMPDIR", temporary.c_str(), 1);
+            const int input = ::open(given.c_str(), O_RDONLY);
+            if (input < 0 || ::dup2(input, STDIN_FILENO) < 0) {
+                std::_Exit(1);
+            }
+            const commit_faults::Fault fault(commit_faults::Call::kFsync, EIO, GetParam().signal);
+            Scan({"--export=" + exported, GetParam().standardInput ? "-" : given});
+            std::_Exit(2);
+        },
+        testing::KilledBySignal(GetParam().signal), "");
+    EXPECT_EQ(ReadBytes(exported), "the file before");
+    EXPECT_EQ(FilesInFolder(), (std::set<std::string>{"dev.reg", "export.reg", "temporary"}));
+    EXPECT_TRUE(std::filesystem::is_empty(temporary));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, SignalDuringTheCommit,
+    testing::Values(SignalCase{"Sigterm", SIGTERM, false}, SignalCase{"Sigint", SIGINT, false},
+                    SignalCase{"Sighup", SIGHUP, false}, SignalCase{"Sigpipe", SIGPIPE, false},
+                    SignalCase{"SigtermReadingStandardInput", SIGTERM, true},
+                    SignalCase{"SigpipeReadingStandardInput", SIGPIPE, true}),
+    [](const testing::TestParamInfo<SignalCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -21,7 +21,10 @@ const std::string kPlatform = "; the platform's ports\r\n" + Port("01", "COM1:")
                               "IF BSP_IRDA\r\n" + Port("02", "COM3:") +
                               "ENDIF BSP_IRDA\r\n"
                               "IF LOCALE = 0411\r\n" +
-                              Port("03", "COM4:") + "ENDIF\r\n";
+                              Port("03", "COM4:") +
+                              "ENDIF\r\n"
+                              "IF MODEL = MODEL\r\n" +
+                              Port("04", "COM6:") + "ENDIF\r\n";
 
 class ScanDialect : public StandInTest {
 protected:
@@ -54,7 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
                     DefineCase{{"--define", "LOCALE=0411"}, "COM1:\t\nCOM4:\t\n"},
                     DefineCase{{"--define=LOCALE=0411", "-D", "BSP_IRDA"},
                                "COM1:\t\nCOM3:\t\nCOM4:\t\n"},
-                    DefineCase{{"-D", "LOCALE=0411", "-D", "LOCALE=0409"}, "COM1:\t\n"}));
+                    DefineCase{{"-D", "LOCALE=0411", "-D", "LOCALE=0409"}, "COM1:\t\n"},
+                    // A NAME alone is defined empty.
+                    DefineCase{{"-D", "MODEL"}, "COM1:\t\n"},
+                    DefineCase{{"--define=MODEL=model"}, "COM1:\t\nCOM6:\t\n"}));
 
 TEST_F(ScanDialect, DefinesMayFollowTheFiles) {
     const ScanRun run = Scan({folder_.Write("platform.reg", kPlatform), "-D", "BSP_IRDA"});
@@ -69,7 +75,7 @@ TEST_F(ScanDialect, IncludeThatCannotBeOpenedIsAWarningAndThePortsStillShow) {
     const ScanRun run = Scan({"--define", "_FLATRELEASEDIR=" + folder_.Path("files"), top});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "COM1:\t\nCOM5:\t\n");
-    EXPECT_EQ(run.err, top + ":13: warning: cannot include \"" +
+    EXPECT_EQ(run.err, top + ":17: warning: cannot include \"" +
                            folder_.Path(test_system::IncludedSpelling("files\\usb.reg")) +
                            "\": No such file or directory\n");
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program when its standard output fails, in every format: into a full disk
-# (/dev/full) it ends with 1 and says why; into a pipe whose reader went away it ends by
-# SIGPIPE, with nothing on standard error, as the tools it is piped with do. Exits 77
+# (/dev/full), with much output or little, it ends with 1 and says why; into a pipe whose
+# reader went away it ends by SIGPIPE, with nothing on standard error, as the tools it is
+# piped with do. Exits 77
 # (skipped) without /dev/full, or when SIGPIPE was ignored before the test began.
 #   write-failures.sh PROGRAM
 set -euo pipefail
@@ -27,6 +28,9 @@ registry=$work/ports.reg
         printf '\r\n[HKEY_LOCAL_MACHINE\\Drivers\\Active\\%d]\r\n"Name"="COM%d:"\r\n' "$i" "$i"
     done
 } >"$registry"
+# One port: the output waits in the stream's buffer until the run's end writes it.
+small=$work/port.reg
+printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Drivers\\Active\\1]\r\n"Name"="COM1:"\r\n' >"$small"
 
 failed=0
 fail() {
@@ -40,11 +44,13 @@ for format in "${formats[@]}"; do
     [ -z "$format" ] || options=("$format")
     what="tavrino-scan ${options[*]}"
 
-    status=0
-    "$program" "${options[@]}" "$registry" >/dev/full 2>"$work/err" || status=$?
-    expected="tavrino-scan: cannot write standard output: No space left on device"
-    [ "$status" -eq 1 ] || fail "$what >/dev/full: exit status $status, not 1"
-    [ "$(cat "$work/err")" = "$expected" ] || fail "$what >/dev/full: $(cat "$work/err")"
+    for file in "$registry" "$small"; do
+        status=0
+        "$program" "${options[@]}" "$file" >/dev/full 2>"$work/err" || status=$?
+        expected="tavrino-scan: cannot write standard output: No space left on device"
+        [ "$status" -eq 1 ] || fail "$what $file >/dev/full: exit status $status, not 1"
+        [ "$(cat "$work/err")" = "$expected" ] || fail "$what $file >/dev/full: $(cat "$work/err")"
+    done
 
     # The reader ends at once; the program writes on into the closed pipe.
     set +e

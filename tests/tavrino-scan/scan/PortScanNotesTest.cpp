@@ -29,6 +29,14 @@ const std::string kHint = "tavrino-scan: the files have 1 built-in drivers but n
                           "(HKEY_LOCAL_MACHINE\\Drivers\\Active): they look like a device image's "
                           "registry; add --boot to start the drivers as the device does\n";
 
+const std::string kTooLong(130, 'x');
+const std::string kTooLongNote =
+    "tavrino-scan: HKEY_LOCAL_MACHINE\\Drivers\\Active has a subkey whose name of 130 "
+    "characters is longer than the 127 the port scan takes (\"" +
+    kTooLong +
+    "\"): the scan ends there, as on the device, and passes over it and the 0 "
+    "subkeys after it\n";
+
 class ScanNotes : public StandInTest {
 protected:
     std::string File(const std::string& body) { return folder_.Write("f.reg", kHeader + body); }
@@ -71,6 +79,18 @@ INSTANTIATE_TEST_SUITE_P(
         HintCase{
             "AnImageWithABluetoothPort", kSerial + kBluetoothPort, {}, "COM8:\tBluetooth\n", kHint},
         HintCase{"AnImageBooted", kSerial, {"--boot"}, "COM1:\t\n", ""},
+        HintCase{"AnImageBootedToAnUnnamedDriver",
+                 BuiltIn("Long", "\"Prefix\"=\"LONG\"\r\n"),
+                 {"--boot"},
+                 "",
+                 "tavrino-scan: --boot: 1 built-in driver was not started or left without a "
+                 "device name (--verbose tells which)\n"},
+        // The walk ends at the first name, which is still an instance.
+        HintCase{"AnInstanceWhoseNameIsTooLongForTheScan",
+                 kSerial + Instance(kTooLong, "COM1:"),
+                 {},
+                 "",
+                 kTooLongNote},
         HintCase{"ARunningDevice", kSerial + Instance("01", "COM1:"), {}, "COM1:\t\n", ""},
         HintCase{"AnInstanceOfNoPort", kSerial + Instance("01", "DSK1:"), {}, "", ""},
         HintCase{"NoBuiltInDrivers", Instance("01", "COM1:"), {}, "COM1:\t\n", ""},

@@ -63,8 +63,18 @@ TEST_F(TemporaryFiles, WhatIsHeldGoesWhenASignalEndsTheToolAndWhatWasLetGoStays)
     EXPECT_TRUE(std::filesystem::exists(letGo));
 }
 
-// The copy waits for more input; the signal comes from a process of its own once the copy's
-// folder is there.
+// True once a folder in the folder holds a file: the copy of standard input has begun.
+bool CopyBegun(const std::string& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_directory() && !std::filesystem::is_empty(entry.path())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The copy waits for more input; the signal comes from a process of its own once the copy has
+// begun.
 TEST_F(TemporaryFiles, SigtermWhileStandardInputIsCopiedLeavesNoFolder) {
     EXPECT_EXIT(
         {
@@ -74,7 +84,7 @@ TEST_F(TemporaryFiles, SigtermWhileStandardInputIsCopiedLeavesNoFolder) {
                 std::_Exit(1);
             }
             if (::fork() == 0) {
-                while (std::filesystem::is_empty(folder_.Path())) {
+                while (!CopyBegun(folder_.Path())) {
                     ::usleep(1000);
                 }
                 ::kill(::getppid(), SIGTERM);

@@ -55,6 +55,11 @@ const EscapeCase kCases[] = {
     {"LinesTellABrokenPairAsReplacement", Format::kPrintable, u"a\xD800z", "a\xEF\xBF\xBDz"},
     {"JsonQuotesAndEscapes", Format::kJson, u"a\"b\\c\n\t", "\"a\\\"b\\\\c\\u000a\\u0009\""},
     {"JsonEscapesEveryC0", Format::kJson, u"\x01\x1f", "\"\\u0001\\u001f\""},
+    {"JsonEscapesTheLastC0BesideText", Format::kJson,
+     u"a\x1f"
+     u"b",
+     "\"a\\u001fb\""},
+    {"JsonKeepsDelAndC1", Format::kJson, u"\x7f\x85", "\"\x7F\xC2\x85\""},
     {"JsonKeepsAPairAndEscapesALoneUnit", Format::kJson, u"\U0001F600\xDC00",
      "\"\xF0\x9F\x98\x80\\udc00\""},
     {"JsonOfNothing", Format::kJson, u"", "\"\""},
@@ -62,6 +67,9 @@ const EscapeCase kCases[] = {
     {"CsvQuotesAFieldWithAComma", Format::kCsv, u"a,b", "\"a,b\""},
     {"CsvDoublesQuotes", Format::kCsv, u"say \"hi\"", "\"say \"\"hi\"\"\""},
     {"CsvQuotesALineBreak", Format::kCsv, u"a\r\nb", "\"a\r\nb\""},
+    {"CsvQuotesAFieldWhoseOnlyMarkIsAQuote", Format::kCsv, u"12\"", "\"12\"\"\""},
+    {"CsvQuotesALoneLineFeed", Format::kCsv, u"a\nb", "\"a\nb\""},
+    {"CsvQuotesALoneCarriageReturn", Format::kCsv, u"a\rb", "\"a\rb\""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Formats, Escapes, testing::ValuesIn(kCases),
@@ -79,5 +87,37 @@ TEST(EscapesOfLongText, AreWholeAcrossBlocks) {
     }
     EXPECT_EQ(Escaped(Format::kJson, text), expected + "\"");
 }
+
+// Each format's widest unit up to a block's end, and there a pair that takes the unit after
+// the block, while the buffer has no more room than the block asks for: after 29 blocks of 256
+// plain units the buffer of 8 KiB has room for one more block of 3-byte units.
+struct FullBlockCase {
+    const char* name;
+    Format format;
+    char16_t widest;
+    std::string widestShown;
+};
+
+class FullBlock : public testing::TestWithParam<FullBlockCase> {};
+
+TEST_P(FullBlock, HasRoomForAPairAtItsEnd) {
+    const std::u16string plain(29 * 256, u'x');
+    const std::u16string text =
+        plain + std::u16string(255, GetParam().widest) + u"\U0001F600" + std::u16string(300, u'y');
+    std::string expected = std::string(plain.size(), 'x');
+    for (int i = 0; i < 255; ++i) {
+        expected += GetParam().widestShown;
+    }
+    expected += "\xF0\x9F\x98\x80" + std::string(300, 'y');
+    const std::string quote = GetParam().format == Format::kJson ? "\"" : "";
+    EXPECT_EQ(Escaped(GetParam().format, text), quote + expected + quote);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, FullBlock,
+    testing::Values(FullBlockCase{"Lines", Format::kPrintable, u'\x01', "\\x01"},
+                    FullBlockCase{"Json", Format::kJson, u'\x01', "\\u0001"},
+                    FullBlockCase{"Csv", Format::kCsv, u'\x20AC', "\xE2\x82\xAC"}),
+    [](const testing::TestParamInfo<FullBlockCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/RegFile.h"
 #include "engine/RegFileWriter.h"
+#include "engine/Registry.h"
 #include "engine/Utf.h"
 #include "fake/Registry.h"
 
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -112,5 +114,53 @@ TEST_F(RegFileWriter, KeyWithoutValuesIsWrittenAndRootsOnlyForTheirOwnValues) {
                              "\r\n[HKEY_LOCAL_MACHINE\\A\\B]\r\n\"x\"=dword:00000001\r\n" +
                              "\r\n[HKEY_LOCAL_MACHINE\\A\\C]\r\n\r\n");
 }
+
+// A DWORD's eight digits only where its line stays within the reader's limit: a longer name
+// gets the digits it needs, counted as written, with a backslash's escape.
+struct DwordLineCase {
+    const char* name;
+    std::size_t plainUnits;
+    std::size_t backslashes;
+    const char* digits;
+};
+
+class DwordAtTheLineLimit : public StandInTest,
+                            public testing::WithParamInterface<DwordLineCase> {};
+
+TEST_P(DwordAtTheLineLimit, IsPaddedOnlyWhereTheLineFits) {
+    const std::u16string name =
+        std::u16string(GetParam().backslashes, u'\\') + std::u16string(GetParam().plainUnits, u'n');
+    SetValue(u"K", name.c_str(), REG_DWORD, std::string("\x2a\0\0\0", 4));
+    const std::string written = Written();
+    const std::string quoted = "\"" + std::string(2 * GetParam().backslashes, '\\') +
+                               std::string(GetParam().plainUnits, 'n') +
+                               "\"=dword:" + GetParam().digits + "\r\n";
+    EXPECT_EQ(written.find(quoted), written.size() - quoted.size() - 2);
+    EXPECT_LE(quoted.size() - 2, engine::kMostLineUnits);
+    std::ostringstream stream;
+    ASSERT_EQ(engine::WriteRegFile(stream), "");
+    // Read back, the line gives the value it was written from.
+    engine::ClearRegistry();
+    ASSERT_FALSE(engine::LoadRegText(stream.str(), "export.reg")) << "the line is refused";
+    DWORD number = 0;
+    DWORD size = sizeof number;
+    HKEY key = NULL;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"K", 0, KEY_READ, &key), ERROR_SUCCESS);
+    EXPECT_EQ(
+        RegQueryValueExW(key, name.c_str(), NULL, NULL, reinterpret_cast<BYTE*>(&number), &size),
+        ERROR_SUCCESS);
+    RegCloseKey(key);
+    EXPECT_EQ(number, 42u);
+}
+
+const std::size_t kNameRoom = engine::kMostLineUnits - std::strlen("\"\"=dword:00000000");
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, DwordAtTheLineLimit,
+    testing::Values(DwordLineCase{"LongestPadded", kNameRoom, 0, "0000002a"},
+                    DwordLineCase{"OneUnitLonger", kNameRoom + 1, 0, "2a"},
+                    DwordLineCase{"LongerByItsEscapes", kNameRoom - 2, 2, "2a"},
+                    DwordLineCase{"LongestPaddedWithEscapes", kNameRoom - 4, 2, "0000002a"}),
+    [](const testing::TestParamInfo<DwordLineCase>& info) { return std::string(info.param.name); });
 
 } // namespace
