@@ -35,9 +35,16 @@ string(REGEX REPLACE "\n+$" "" licence "${licence}")
 string(REPLACE "\n\n" "\n.\n" licence "${licence}")
 string(REPLACE "\n" "\n " licence "${licence}")
 string(APPEND copyright " ${licence}\n")
+if(TAVRINO_PACKAGE_PAGE)
+    file(READ ${debian}/copyright-page.in page_copyright)
+    string(APPEND copyright "${page_copyright}")
+endif()
 set(copyright_file ${PROJECT_BINARY_DIR}/packaging/copyright)
 file(CONFIGURE OUTPUT ${copyright_file} CONTENT "${copyright}" @ONLY)
 install(FILES ${copyright_file} DESTINATION share/doc/tavrino-scan)
+if(TAVRINO_PACKAGE_PAGE)
+    install(FILES ${TAVRINO_PACKAGE_PAGE} DESTINATION share/tavrino-scan)
+endif()
 
 # The changelog names the maintainer, who may be given to cpack itself (-D
 # CPACK_DEBIAN_PACKAGE_MAINTAINER=...): it is written in the staging folder.

@@ -2,10 +2,13 @@
 #   host   - the machine's compiler against platform/host (the default)
 #   win32  - i686-w64-mingw32 against real Win32 and platform/desktop (cmake/mingw-i686.cmake)
 #   device - a Windows CE SDK's compiler (not built here)
+#   web    - emscripten: tavrino-scan and its page, on the engine alone (cmake/emscripten.cmake)
 if(CMAKE_SYSTEM_NAME STREQUAL "WindowsCE")
     set(TAVRINO_PLATFORM device)
 elseif(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     set(TAVRINO_PLATFORM win32)
+elseif(CMAKE_SYSTEM_NAME STREQUAL "Emscripten")
+    set(TAVRINO_PLATFORM web)
 else()
     set(TAVRINO_PLATFORM host)
 endif()
@@ -46,6 +49,11 @@ endif()
 
 if(TAVRINO_PLATFORM STREQUAL "win32")
     add_compile_definitions(UNICODE _UNICODE)
+endif()
+# emscripten leaves out catching exceptions unless asked, and the tool catches them.
+if(TAVRINO_PLATFORM STREQUAL "web")
+    add_compile_options(-fexceptions)
+    add_link_options(-fexceptions)
 endif()
 
 # The Pocket PC shell's layouts, which both stand-ins of the shell declare alike.

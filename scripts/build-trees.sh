@@ -11,6 +11,9 @@ configure_tree() { # tree [cmake options...]
     shift
     # The run command's test runs the tavrino-scan of the host tree beside this one.
     [[ $tree != win32 ]] || options=("-DTAVRINO_SCAN_TOOL=$build/host/tavrino-scan/tavrino-scan")
+    # The packages carry the web tree's page, and the host tree tests it.
+    [[ $tree != host && $tree != win32 ]] ||
+        options+=("-DTAVRINO_SCAN_PAGE=$build/web/tavrino-scan/web/tavrino-scan.html")
     cmake -S "$root" --preset "$tree" -B "$build/$tree" "${options[@]}" "$@"
 }
 

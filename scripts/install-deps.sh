@@ -3,7 +3,9 @@
 #   install-deps.sh host   - the host build (tavrino-scan)
 #   install-deps.sh test   - everything the test suite needs: host, 32-bit host, win32 build
 #                            and GoogleTest's sources for it, Wine, Xvfb, Xephyr, xdotool,
-#                            python3-xlib, clang's fuzzer, lintian for the Debian package
+#                            python3-xlib, clang's fuzzer, lintian for the Debian package,
+#                            emscripten and chromium for the page (web)
+#   install-deps.sh web    - the web tree: emscripten, and Python's fontTools and Pillow
 #   install-deps.sh run    - the win32 build, Wine, Xvfb and Xephyr, to run the program
 #   install-deps.sh bench  - the host build, Google Benchmark, and Wine to compare with
 #   install-deps.sh valgrind - the test suite's packages and valgrind (scripts/test.sh --valgrind)
@@ -19,17 +21,23 @@ run_packages=("${host_packages[@]}" python3 g++-mingw-w64-i686 binutils-mingw-w6
     mingw-w64-i686-dev wine wine32:i386 fonts-wine xvfb xserver-xephyr xauth python3-xlib)
 # The checks of the scripts, the README and the C++ formatting.
 test_packages+=(shellcheck jq clang-format)
+# The page: emscripten, the face it draws the device's screen in and the frames it takes from
+# the screenshots; chromium for its tests (npm's packages come through tests/web/package.json).
+web_packages=(cmake ninja-build make emscripten fonts-wine python3-fonttools python3-brotli
+    python3-pil)
+test_packages+=("${web_packages[@]}" chromium)
 bench_packages=("${host_packages[@]}" libbenchmark-dev wine wine32:i386)
 valgrind_packages=("${test_packages[@]}" valgrind)
 
 case "${1:-}" in
 host) wanted=("${host_packages[@]}") ;;
 test) wanted=("${test_packages[@]}") ;;
+web) wanted=("${web_packages[@]}") ;;
 run) wanted=("${run_packages[@]}") ;;
 bench) wanted=("${bench_packages[@]}") ;;
 valgrind) wanted=("${valgrind_packages[@]}") ;;
 *)
-    echo "usage: install-deps.sh host|test|run|bench|valgrind" >&2
+    echo "usage: install-deps.sh host|test|web|run|bench|valgrind" >&2
     exit 2
     ;;
 esac

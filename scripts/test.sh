@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the host, 32-bit host, fuzz and win32 trees and runs every test: unit and resource
-# tests on the host, again as 32-bit code where the shell's structures have the device's
-# sizes, bounded fuzzing runs, end-to-end tests of the win32 program under Wine, and the
-# checks of the checkout's scripts and README.
+# Builds the web, host, 32-bit host, fuzz and win32 trees and runs every test: tavrino-scan
+# built for the browser on the run cases, unit and resource tests on the host with the page
+# in chromium, again as 32-bit code where the shell's structures have the device's sizes,
+# bounded fuzzing runs, end-to-end tests of the win32 program under Wine, and the checks of
+# the checkout's scripts and README.
 #   test.sh [-j N] [--verbose] [--valgrind]
 #   -j N, --jobs=N  builds and tests N at a time (also TAVRINO_JOBS; every core by default)
 #   --verbose       also shows everything the builds and the tests print
@@ -52,7 +53,8 @@ if [[ $valgrind == 1 ]]; then
     trees=(host-valgrind)
 else
     packages="test"
-    trees=(host host-i686 fuzz win32)
+    # The web tree first: the host tree tests its page, and both packages carry it.
+    trees=(web host host-i686 fuzz win32)
 fi
 
 mkdir -p "$logs"

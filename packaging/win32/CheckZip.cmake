@@ -2,7 +2,8 @@
 # tavrino-scan-VERSION-win32 with tavrino-scan.exe, which runs from there under EMULATOR (a
 # ;-list) and lists the sample SAMPLE as EXPECTED has it byte for byte, the manual
 # tavrino-scan.txt with every option of the program's --help, set as Windows' manual, and the
-# licence (LICENSE) as LICENSE.txt. Works in a folder of its own.
+# licence (LICENSE) as LICENSE.txt, and the page PAGE as it is, when one is given. Works in a
+# folder of its own.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/CheckFolder.cmake)
 
@@ -16,10 +17,21 @@ run(${CMAKE_COMMAND} -E chdir ${work}/unpacked ${CMAKE_COMMAND} -E tar xf ${work
 file(GLOB_RECURSE files RELATIVE ${work}/unpacked ${work}/unpacked/*)
 list(SORT files)
 set(wanted ${name}/LICENSE.txt ${name}/tavrino-scan.exe ${name}/tavrino-scan.txt)
+if(PAGE)
+    set(wanted ${name}/LICENSE.txt ${name}/tavrino-scan.exe ${name}/tavrino-scan.html
+        ${name}/tavrino-scan.txt)
+endif()
 if(NOT files STREQUAL wanted)
     fail("the zip holds ${files}, not ${wanted}")
 endif()
 set(folder ${work}/unpacked/${name})
+if(PAGE)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${folder}/tavrino-scan.html ${PAGE}
+        RESULT_VARIABLE different)
+    if(NOT different EQUAL 0)
+        fail("the zip's tavrino-scan.html is not ${PAGE}")
+    endif()
+endif()
 
 run(${EMULATOR} ${folder}/tavrino-scan.exe --version)
 string(FIND "${out}" "tavrino-scan ${VERSION}\n" at)

@@ -22,7 +22,7 @@ printf '#!/bin/sh\nexit 0\n' >"$checkout/scripts/install-deps.sh"
 chmod +x "$checkout/scripts/install-deps.sh"
 cp "$source_dir/tests/checkout/trees-fixture/CMakeLists.txt" "$checkout/"
 
-trees=(host host-i686 fuzz win32)
+trees=(web host host-i686 fuzz win32)
 
 write_presets() { # kind of each tree
     local kinds=("$@") index presets=() IFS=,
@@ -71,15 +71,16 @@ expect_told() { # tree kind output
 }
 
 outcomes=(
-    # host host-i686 fuzz win32 | test.sh's options | exit status | its last two lines
-    "passes passes passes passes||0|4 of 4 trees built and tested; 20 tests run|12 passed, 0 failed, 8 skipped"
-    "passes fails-a-test passes passes||1|4 of 4 trees built and tested; 21 tests run|12 passed, 1 failed, 8 skipped"
-    "passes passes fails-to-configure passes||1|3 of 4 trees built and tested; 15 tests run|9 passed, 0 failed, 6 skipped"
-    "fails-to-build passes passes passes||1|3 of 4 trees built and tested; 15 tests run|9 passed, 0 failed, 6 skipped"
-    "passes passes passes has-no-tests||1|3 of 4 trees built and tested; 15 tests run|9 passed, 0 failed, 6 skipped"
-    "passes passes passes fails-a-test|--verbose|1|4 of 4 trees built and tested; 21 tests run|12 passed, 1 failed, 8 skipped"
-    "passes fails-to-configure passes passes|--verbose|1|3 of 4 trees built and tested; 15 tests run|9 passed, 0 failed, 6 skipped"
-    "passes passes fails-to-build passes|--verbose|1|3 of 4 trees built and tested; 15 tests run|9 passed, 0 failed, 6 skipped"
+    # web host host-i686 fuzz win32 | test.sh's options | exit status | its last two lines
+    "passes passes passes passes passes||0|5 of 5 trees built and tested; 25 tests run|15 passed, 0 failed, 10 skipped"
+    "passes passes fails-a-test passes passes||1|5 of 5 trees built and tested; 26 tests run|15 passed, 1 failed, 10 skipped"
+    "passes passes passes fails-to-configure passes||1|4 of 5 trees built and tested; 20 tests run|12 passed, 0 failed, 8 skipped"
+    "passes fails-to-build passes passes passes||1|4 of 5 trees built and tested; 20 tests run|12 passed, 0 failed, 8 skipped"
+    "passes passes passes passes has-no-tests||1|4 of 5 trees built and tested; 20 tests run|12 passed, 0 failed, 8 skipped"
+    "passes passes passes passes fails-a-test|--verbose|1|5 of 5 trees built and tested; 26 tests run|15 passed, 1 failed, 10 skipped"
+    "passes passes fails-to-configure passes passes|--verbose|1|4 of 5 trees built and tested; 20 tests run|12 passed, 0 failed, 8 skipped"
+    "passes passes passes fails-to-build passes|--verbose|1|4 of 5 trees built and tested; 20 tests run|12 passed, 0 failed, 8 skipped"
+    "fails-to-configure passes passes passes passes||1|4 of 5 trees built and tested; 20 tests run|12 passed, 0 failed, 8 skipped"
 )
 for outcome in "${outcomes[@]}"; do
     IFS='|' read -r kinds options expected_status trees_line last_line <<<"$outcome"
