@@ -41,11 +41,11 @@ set(TAVRINO_MOST_KEY_DEPTH ${key_depth})
 set(TAVRINO_MOST_PATTERN_UNITS ${pattern_units})
 
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/limits.txt
-    "${TAVRINO_MOST_LINE_UNITS} characters\n"
+    "${TAVRINO_MOST_LINE_UNITS} UTF-16 units\n"
     "${TAVRINO_MOST_INCLUDES_READ} files, ${TAVRINO_MOST_INCLUDED_MIB} MiB\n"
     "at most ${TAVRINO_MOST_INCLUDE_DEPTH} files\n"
     "IF blocks ${TAVRINO_MOST_IF_DEPTH}\n"
-    "${TAVRINO_MOST_PATH_UNITS} characters\n"
-    "first ${TAVRINO_SHOWN_PATH_UNITS} characters\n"
+    "${TAVRINO_MOST_PATH_UNITS} UTF-16 units\n"
+    "first ${TAVRINO_SHOWN_PATH_UNITS} units\n"
     "${TAVRINO_MOST_KEY_DEPTH} levels\n"
-    "${TAVRINO_MOST_PATTERN_UNITS} characters\n")
+    "${TAVRINO_MOST_PATTERN_UNITS} UTF-16 units\n")

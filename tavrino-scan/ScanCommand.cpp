@@ -10,7 +10,9 @@
 #include "scan/PortScan.h"
 #include "selection/PortSelection.h"
 #include "system/FileArguments.h"
+#include "system/FileSizeLimit.h"
 #include "text/FileNotes.h"
+#include "text/PrintableMessages.h"
 
 #include "ports/PortList.h"
 
@@ -19,8 +21,8 @@
 namespace scan {
 namespace {
 
-OutputChoices OutputOf(const ScanOptions& options) {
-    return {options.format, options.verbose, options.table, options.each, options.bom};
+OutputChoices OutputOf(const ScanOptions& options, Reader reader) {
+    return {options.format, options.verbose, options.table, options.each, options.bom, reader};
 }
 
 // The registry in the engine, one device's, scanned: its ports through the selection to the
@@ -52,7 +54,7 @@ int NoMemoryForTheList(std::unique_ptr<PortOutput>& output, std::ostream& out, s
 
 // The files as one device's registry, booted and exported as the options ask. The export is
 // never written onto a file the load read.
-int ScanTogether(const ScanOptions& options, const std::vector<std::string>& files,
+int ScanTogether(const ScanOptions& options, Reader reader, const std::vector<std::string>& files,
                  std::ostream& out, std::ostream& notes, std::ostream& err) {
     FileIdentities read;
     LoadedFiles loaded;
@@ -66,8 +68,8 @@ int ScanTogether(const ScanOptions& options, const std::vector<std::string>& fil
     }
     // Standard output holds the export: the ports go nowhere.
     std::ostream nowhere(nullptr);
-    std::unique_ptr<PortOutput> output =
-        MakePortOutput(OutputOf(options), options.exportFile == kExportToOutput ? nowhere : out);
+    std::unique_ptr<PortOutput> output = MakePortOutput(
+        OutputOf(options, reader), options.exportFile == kExportToOutput ? nowhere : out);
     PortSelection selection(options.Selection(), *output, notes);
     if (!ScanDevice(options, *output, selection, notes)) {
         return NoMemoryForTheList(output, out, err);
@@ -98,9 +100,9 @@ bool ScanApart(const ScanOptions& options, const std::string& file, PortOutput& 
 
 // --each: a file that cannot be loaded, or a pattern that matches none, is told and the others
 // are scanned; the run then ends with 1.
-int ScanEach(const ScanOptions& options, std::ostream& out, std::ostream& notes,
+int ScanEach(const ScanOptions& options, Reader reader, std::ostream& out, std::ostream& notes,
              std::ostream& err) {
-    std::unique_ptr<PortOutput> output = MakePortOutput(OutputOf(options), out);
+    std::unique_ptr<PortOutput> output = MakePortOutput(OutputOf(options, reader), out);
     PortSelection selection(options.Selection(), *output, notes);
     int status = kScanned;
     for (const std::string& argument : options.files) {
@@ -120,23 +122,27 @@ int ScanEach(const ScanOptions& options, std::ostream& out, std::ostream& notes,
     return status;
 }
 
-int Run(const ScanOptions& options, std::ostream& out, std::ostream& err) {
+int Run(const ScanOptions& options, Reader reader, std::ostream& out, std::ostream& err) {
     if (options.help || options.version) {
         out << (options.help ? HelpText() : kVersionText);
         return kScanned;
     }
     std::ostream notes(options.quiet ? nullptr : err.rdbuf());
     if (options.each) {
-        return ScanEach(options, out, notes, err);
+        return ScanEach(options, reader, out, notes, err);
     }
     const std::optional<std::vector<std::string>> files = ExpandFileArguments(options.files, err);
-    return files ? ScanTogether(options, *files, out, notes, err) : kFailed;
+    return files ? ScanTogether(options, reader, *files, out, notes, err) : kFailed;
 }
 
 } // namespace
 
-int RunScanCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-                   bool inputIsTerminal) {
+int RunScanCommand(const std::vector<std::string>& arguments, std::ostream& out,
+                   std::ostream& shownErr, bool inputIsTerminal, Reader reader) {
+    FailWritesPastFileSizeLimit();
+    PrintableMessages messages(shownErr);
+    std::ostream err(&messages);
+    err.tie(shownErr.tie());
     std::optional<ScanOptions> options = ParseScanOptions(arguments, err);
     if (options && options->files.empty() && !options->help && !options->version) {
         if (inputIsTerminal) {
@@ -150,7 +156,7 @@ int RunScanCommand(const std::vector<std::string>& arguments, std::ostream& out,
         err << "Try 'tavrino-scan --help'.\n";
         return kUsageError;
     }
-    const int status = Run(*options, out, err);
+    const int status = Run(*options, reader, out, err);
     return OutputWritten(out, err) ? status : kFailed;
 }
 

@@ -30,7 +30,11 @@ int main(int argc, char** argv) {
     try {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
         std::set_new_handler(nullptr);
-        return scan::RunScanCommand(arguments, out, std::cerr, scan::StandardInputIsTerminal());
+        // On a terminal JSON and CSV escape what it would act on, as ls escapes names there.
+        const scan::Reader reader =
+            ::isatty(STDOUT_FILENO) ? scan::Reader::kTerminal : scan::Reader::kProgram;
+        return scan::RunScanCommand(arguments, out, std::cerr, scan::StandardInputIsTerminal(),
+                                    reader);
     } catch (const std::bad_alloc&) {
         // As when a file cannot be loaded, whatever part of the run needed the memory.
         out.flush();

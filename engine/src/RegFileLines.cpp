@@ -15,7 +15,7 @@ const std::string_view kEightBitHeader = "REGEDIT4";
 const std::string_view kUnicodeHeader = "Windows Registry Editor Version 5.00";
 // Made when told, so that nothing is allocated before main.
 std::string LineTooLong() {
-    return "line longer than " + std::to_string(kMostLineUnits) + " characters";
+    return "line longer than " + std::to_string(kMostLineUnits) + " UTF-16 units";
 }
 const char kCarriageReturnAlone[] =
     "a carriage return (CR) without a line feed: lines must end with CRLF or LF";

@@ -172,7 +172,8 @@ std::string WriteRegFileTo(Utf16File& file) {
     }
     // The CR of the line end is not the line's.
     if (file.LongestLine() - 1 > kMostLineUnits) {
-        return "a name is too long for a line of " + std::to_string(kMostLineUnits) + " characters";
+        return "a name is too long for a line of " + std::to_string(kMostLineUnits) +
+               " UTF-16 units";
     }
     return "";
 }

@@ -15,9 +15,12 @@ ExportTarget::~ExportTarget() {
 }
 
 std::FILE* ExportTarget::Open(const FileIdentities& read) {
-    opened_ = OpenExportFile(path_, read);
-    if (!opened_.temporary.empty()) {
-        removed_ = std::make_unique<RemovedOnSignal>(opened_.temporary);
+    {
+        const SignalsDeferred deferred;
+        opened_ = OpenExportFile(path_, read);
+        if (!opened_.temporary.empty()) {
+            removed_ = std::make_unique<RemovedOnSignal>(opened_.temporary);
+        }
     }
     if (!opened_.file) {
         Fail(opened_.error);
@@ -41,8 +44,9 @@ bool ExportTarget::Commit() {
     // On the disk before it takes the target's name, so that a crash leaves one or the other.
     if (error_.empty() && !opened_.temporary.empty()) {
         const std::string unsynced = SyncToDisk(file);
-        if (!unsynced.empty()) {
-            Fail(unsynced);
+        const std::string unkept = unsynced.empty() ? KeepWhenClosed(file) : "";
+        if (!unsynced.empty() || !unkept.empty()) {
+            Fail(unsynced.empty() ? unkept : unsynced);
         }
     }
     if (std::fclose(file) != 0) {

@@ -8,7 +8,7 @@
 namespace scan {
 
 CsvOutput::CsvOutput(const OutputChoices& choices, std::ostream& out)
-    : BufferedOutput(choices.bom, out), withFiles_(choices.withFiles) {
+    : BufferedOutput(choices.bom, out), withFiles_(choices.withFiles), reader_(choices.reader) {
     if (withFiles_) {
         buffer_.Append("file,");
     }
@@ -27,7 +27,7 @@ void CsvOutput::StartFile(const std::string& file) {
 
 void CsvOutput::Print(const PortEntry& entry, const PortDetails* details) {
     if (withFiles_) {
-        AppendCsvField(file_, buffer_);
+        AppendCsvField(file_, buffer_, reader_);
         buffer_.Append(',');
     }
     for (std::size_t i = 0; i < kPortFields.size(); ++i) {
@@ -36,7 +36,7 @@ void CsvOutput::Print(const PortEntry& entry, const PortDetails* details) {
         }
         const FieldValue value = kPortFields[i].value(entry, *details);
         if (value.text) {
-            AppendCsvField(*value.text, buffer_);
+            AppendCsvField(*value.text, buffer_, reader_);
         } else if (value.number) {
             buffer_.AppendDecimal(*value.number);
         }

@@ -18,6 +18,7 @@ public:
 private:
     std::u16string file_;
     const bool withFiles_;
+    const Reader reader_;
 };
 
 } // namespace scan

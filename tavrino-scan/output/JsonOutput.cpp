@@ -9,7 +9,7 @@
 namespace scan {
 
 JsonOutput::JsonOutput(Framing framing, const OutputChoices& choices, std::ostream& out)
-    : BufferedOutput(choices.bom, out), framing_(framing) {
+    : BufferedOutput(choices.bom, out), framing_(framing), reader_(choices.reader) {
     for (std::size_t i = 0; i < kPortFields.size(); ++i) {
         keys_[i] = std::string(i == 0 ? "{\"" : ", \"") + kPortFields[i].key + "\": ";
     }
@@ -24,7 +24,7 @@ void JsonOutput::StartFile(const std::string& file) {
     {
         OutputBuffer into(field);
         into.Append("{\"file\": ");
-        AppendJsonString(engine::FromUtf8(file), into);
+        AppendJsonString(engine::FromUtf8(file), into, reader_);
         into.Append(std::string(", \"") + kPortFields[0].key + "\": ");
     }
     fileAndPortKey_ = field.str();
@@ -38,7 +38,7 @@ void JsonOutput::Print(const PortEntry& entry, const PortDetails* details) {
         buffer_.Append(i == 0 && !fileAndPortKey_.empty() ? fileAndPortKey_ : keys_[i]);
         const FieldValue value = kPortFields[i].value(entry, *details);
         if (value.text) {
-            AppendJsonString(*value.text, buffer_);
+            AppendJsonString(*value.text, buffer_, reader_);
         } else if (value.number) {
             buffer_.AppendDecimal(*value.number);
         } else {

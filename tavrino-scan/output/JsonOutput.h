@@ -23,6 +23,7 @@ public:
 
 private:
     const Framing framing_;
+    const Reader reader_;
     std::array<std::string, kPortFields.size()> keys_; // what comes before each value
     bool printed_ = false;
     std::string fileAndPortKey_; // {"file": "FILE", "port": in --each's objects

@@ -6,6 +6,7 @@
 #include "options/ScanOptions.h"
 #include "scan/FoundPorts.h"
 #include "text/OutputBuffer.h"
+#include "text/TextEscapes.h"
 
 #include "ports/PortEntry.h"
 
@@ -22,6 +23,8 @@ struct OutputChoices {
     bool table = false;
     bool withFiles = false; // --each: every port with the file it is of
     bool bom = false;
+    // JSON and CSV for a terminal escape what the terminal would act on; lines always do.
+    Reader reader = Reader::kProgram;
 };
 
 class PortOutput : public FoundPorts {

@@ -22,6 +22,10 @@ struct ExportFile {
 ExportFile OpenExportFile(const std::string& path, const FileIdentities& read);
 // Removes a file the export made and did not put in place.
 void RemoveExportFile(const std::string& path);
+// The file beside the target goes when the tool ends, however it ends, until this: on Windows
+// it is made to be deleted on its close (POSIX's signal handlers remove it). Empty, or why
+// the file cannot be kept.
+std::string KeepWhenClosed(std::FILE* file);
 // Empty when what was written to the file is on the disk; else why not.
 std::string SyncToDisk(std::FILE* file);
 // Puts the file at from in the place of the file at to, which it replaces; empty, or why not.

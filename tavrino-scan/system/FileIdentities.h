@@ -7,6 +7,7 @@
 
 namespace scan {
 
-using FileIdentities = std::set<std::pair<unsigned long long, unsigned long long>>;
+using FileIdentity = std::pair<unsigned long long, unsigned long long>;
+using FileIdentities = std::set<FileIdentity>;
 
 } // namespace scan

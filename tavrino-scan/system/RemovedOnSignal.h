@@ -6,9 +6,9 @@
 
 namespace scan {
 
-// Removes the path, a file or an empty folder, when SIGINT, SIGTERM, SIGHUP or SIGPIPE ends
-// the tool while it is held (on Windows Ctrl+C, Ctrl+Break or the console's close); the
-// signal then ends the tool as it would have.
+// Removes the path, a file or an empty folder, when a signal ends the tool while it is held:
+// any that can be caught and whose default is to end it (on Windows Ctrl+C, Ctrl+Break or the
+// console's close). The signal then ends the tool as it would have.
 class RemovedOnSignal {
 public:
     explicit RemovedOnSignal(const std::string& path);
@@ -19,6 +19,17 @@ public:
 
 private:
     int slot_;
+};
+
+// While one is held, the signals that RemovedOnSignal answers wait (on Windows, where the
+// files are made to go when the tool ends, nothing waits): a file made and then handed to a
+// RemovedOnSignal under it is never left by a signal that comes between the two.
+class SignalsDeferred {
+public:
+    SignalsDeferred();
+    ~SignalsDeferred();
+    SignalsDeferred(const SignalsDeferred&) = delete;
+    SignalsDeferred& operator=(const SignalsDeferred&) = delete;
 };
 
 } // namespace scan

@@ -2,9 +2,11 @@
 // and standard input may be a pipe.
 #pragma once
 
+#include "system/FileIdentities.h"
 #include "system/RemovedOnSignal.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace scan {
@@ -24,11 +26,15 @@ public:
     const std::string& path() const { return path_; }
     // Why there is no whole copy; empty when there is one.
     const std::string& error() const { return error_; }
+    // The file behind standard input (one redirected from, or the pipe), which the run then
+    // reads; none for a console.
+    const std::optional<FileIdentity>& source() const { return source_; }
 
 private:
     std::string folder_;
     std::string path_;
     std::string error_;
+    std::optional<FileIdentity> source_;
     std::unique_ptr<RemovedOnSignal> folderRemoved_;
     std::unique_ptr<RemovedOnSignal> pathRemoved_;
 };

@@ -5,6 +5,7 @@ tavrino_unit_test(tavrino_scan_tests
     ${scan_tests}/ScanCommandTest.cpp
     ${scan_tests}/ScanCommandCallsTest.cpp
     ${scan_tests}/ScanDevicesTest.cpp
+    ${scan_tests}/ShownTextTest.cpp
     ${scan_tests}/boot/BootDriversTest.cpp
     ${scan_tests}/export/RegistryExportTest.cpp
     ${scan_tests}/loading/RegistryFilesDialectTest.cpp

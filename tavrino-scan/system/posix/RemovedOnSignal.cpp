@@ -9,7 +9,25 @@
 namespace scan {
 namespace {
 
-const int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
+// Every signal that can be caught and whose default ends the process. Those of a fault
+// (SIGSEGV, SIGABRT, ...) too, unless a handler of the process's own (a sanitizer's) has them.
+const int kNamedSignals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT,
+                             SIGBUS,  SIGFPE,  SIGUSR1,   SIGSEGV, SIGUSR2, SIGPIPE,
+                             SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM,
+                             SIGPROF, SIGPOLL, SIGPWR,    SIGSYS};
+
+sigset_t EndingSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : kNamedSignals) {
+        sigaddset(&set, signal);
+    }
+    // Real-time signals end the process too.
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) {
+        sigaddset(&set, signal);
+    }
+    return set;
+}
 // A folder and the file in it, or the export's temporary file.
 const int kSlots = 4;
 
@@ -32,25 +50,23 @@ void RemoveAndEnd(int signal) {
     std::raise(signal);
 }
 
-// Once, at the first path; a signal the tool was started to ignore stays ignored.
+// Once, at the first path; a signal the tool was started to ignore stays ignored, and one that
+// the process already handles stays its handler's.
 void InstallHandlers() {
     static bool installed = false;
     if (installed) {
         return;
     }
     installed = true;
-    for (const int signal : kSignals) {
+    struct sigaction action = {};
+    action.sa_handler = RemoveAndEnd;
+    action.sa_mask = EndingSignals();
+    for (int signal = 1; signal < NSIG; ++signal) {
         struct sigaction old;
-        if (::sigaction(signal, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) {
-            continue;
+        if (sigismember(&action.sa_mask, signal) == 1 && ::sigaction(signal, nullptr, &old) == 0 &&
+            !(old.sa_flags & SA_SIGINFO) && old.sa_handler == SIG_DFL) {
+            ::sigaction(signal, &action, nullptr);
         }
-        struct sigaction action = {};
-        action.sa_handler = RemoveAndEnd;
-        sigemptyset(&action.sa_mask);
-        for (const int blocked : kSignals) {
-            sigaddset(&action.sa_mask, blocked);
-        }
-        ::sigaction(signal, &action, nullptr);
     }
 }
 
@@ -58,11 +74,7 @@ void InstallHandlers() {
 class SignalsHeld {
 public:
     SignalsHeld() {
-        sigset_t set;
-        sigemptyset(&set);
-        for (const int signal : kSignals) {
-            sigaddset(&set, signal);
-        }
+        const sigset_t set = EndingSignals();
         ::sigprocmask(SIG_BLOCK, &set, &old_);
     }
     ~SignalsHeld() { ::sigprocmask(SIG_SETMASK, &old_, nullptr); }
@@ -71,7 +83,23 @@ private:
     sigset_t old_;
 };
 
+int gDeferrals = 0;
+sigset_t gBeforeDeferrals;
+
 } // namespace
+
+SignalsDeferred::SignalsDeferred() {
+    if (gDeferrals++ == 0) {
+        const sigset_t set = EndingSignals();
+        ::sigprocmask(SIG_BLOCK, &set, &gBeforeDeferrals);
+    }
+}
+
+SignalsDeferred::~SignalsDeferred() {
+    if (--gDeferrals == 0) {
+        ::sigprocmask(SIG_SETMASK, &gBeforeDeferrals, nullptr);
+    }
+}
 
 RemovedOnSignal::RemovedOnSignal(const std::string& path) : slot_(-1) {
     char* copy = ::strdup(path.c_str());

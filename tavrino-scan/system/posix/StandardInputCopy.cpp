@@ -3,10 +3,10 @@
 #include "system/RemovedOnSignal.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace scan {
@@ -36,31 +36,19 @@ std::string CopyInto(int to) {
     }
 }
 
-// Every signal that can wait does, while the object lives.
-class SignalsWait {
-public:
-    SignalsWait() {
-        sigset_t all;
-        sigfillset(&all);
-        ::sigprocmask(SIG_BLOCK, &all, &old_);
-    }
-    ~SignalsWait() { ::sigprocmask(SIG_SETMASK, &old_, nullptr); }
-    SignalsWait(const SignalsWait&) = delete;
-    SignalsWait& operator=(const SignalsWait&) = delete;
-
-private:
-    sigset_t old_;
-};
-
 } // namespace
 
 StandardInputCopy::StandardInputCopy() {
+    struct stat input;
+    if (::fstat(STDIN_FILENO, &input) == 0 && !S_ISCHR(input.st_mode)) {
+        source_ = FileIdentity{input.st_dev, input.st_ino};
+    }
     const char* temporary = std::getenv("TMPDIR");
     std::string folder =
         std::string(temporary && *temporary ? temporary : "/tmp") + "/tavrino-scan-XXXXXX";
     {
         // A signal waits until the folder is held, so that none comes between the two.
-        const SignalsWait wait;
+        const SignalsDeferred deferred;
         if (!::mkdtemp(folder.data())) {
             error_ = std::string("no temporary folder for a copy: ") + std::strerror(errno);
             return;

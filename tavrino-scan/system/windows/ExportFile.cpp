@@ -1,6 +1,7 @@
 #include "system/ExportFile.h"
 
 #include "engine/WideText.h"
+#include "system/windows/DiskFileIdentity.h"
 #include "system/windows/SystemError.h"
 
 #include <cerrno>
@@ -12,13 +13,33 @@
 namespace scan {
 namespace {
 
-// What a file is, as the reader tells the files it opens apart: its volume and its index there.
+HANDLE HandleOf(std::FILE* file) {
+    return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+}
+
+// What the file named is: a file on a disk has an identity.
 struct Found {
     bool exists = false;
-    bool diskFile = false;
-    bool folder = false;
-    std::pair<unsigned long long, unsigned long long> identity;
+    std::optional<FileIdentity> identity;
+    DWORD links = 1;
+    std::string followed; // the file's own path, where a symbolic link leads; may be empty
 };
+
+std::string FinalPath(HANDLE file) {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD units =
+            GetFinalPathNameByHandleW(file, path.data(), static_cast<DWORD>(path.size()), 0);
+        if (units == 0) {
+            return "";
+        }
+        if (units < path.size()) {
+            path.resize(units);
+            return engine::Utf8FromWide(path);
+        }
+        path.resize(units);
+    }
+}
 
 Found Look(const std::wstring& path) {
     Found found;
@@ -29,25 +50,52 @@ Found Look(const std::wstring& path) {
         return found;
     }
     found.exists = true;
+    found.identity = DiskFileIdentity(file);
     BY_HANDLE_FILE_INFORMATION information;
-    if (GetFileType(file) == FILE_TYPE_DISK && GetFileInformationByHandle(file, &information)) {
-        found.folder = (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-        found.diskFile = !found.folder;
-        found.identity = {information.dwVolumeSerialNumber,
-                          (static_cast<unsigned long long>(information.nFileIndexHigh) << 32) |
-                              information.nFileIndexLow};
+    if (found.identity && GetFileInformationByHandle(file, &information)) {
+        found.links = information.nNumberOfLinks;
+    }
+    // Wine shows no symbolic link as one: the file's own path tells where a link leads.
+    if (found.identity) {
+        found.followed = FinalPath(file);
     }
     CloseHandle(file);
     return found;
 }
 
-// A new file of its own name beside the target: the name with a number of this process's.
+// Why the export may not replace the file; empty when it may.
+std::string Refusal(const Found& found, const FileIdentities& read) {
+    if (!found.identity) {
+        return "";
+    }
+    if (IsAmong(*found.identity, read)) {
+        return "it is a file the load reads";
+    }
+    const std::optional<FileIdentity> output = DiskFileIdentity(GetStdHandle(STD_OUTPUT_HANDLE));
+    if (output && IsAmong(*found.identity, {*output})) {
+        return "it is standard output, which takes the ports (--export=- writes the export there)";
+    }
+    if (found.links > 1) {
+        return "it has other hard links, which would keep the old data";
+    }
+    return "";
+}
+
+// The folder part of a path, with its separator; empty for a name alone.
+std::string FolderOf(const std::string& path) {
+    const std::size_t separator = path.find_last_of("/\\:");
+    return separator == std::string::npos ? "" : path.substr(0, separator + 1);
+}
+
+// A new file of its own beside the target, its name as long whatever the target's. Open to be
+// deleted, so that Ctrl+C can take it while it is written.
 HANDLE CreateBeside(const std::string& target, std::string& created) {
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        created = target + ".tavrino-scan-" + std::to_string(GetCurrentProcessId()) + "-" +
-                  std::to_string(attempt);
-        const HANDLE file = CreateFileW(engine::WideFromUtf8(created).c_str(), GENERIC_WRITE, 0,
-                                        nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        created = FolderOf(target) + ".tavrino-scan-" + std::to_string(GetCurrentProcessId()) +
+                  "-" + std::to_string(attempt);
+        const HANDLE file =
+            CreateFileW(engine::WideFromUtf8(created).c_str(), GENERIC_WRITE | DELETE,
+                        FILE_SHARE_DELETE, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) {
             return file;
         }
@@ -60,22 +108,23 @@ HANDLE CreateBeside(const std::string& target, std::string& created) {
 ExportFile OpenExportFile(const std::string& path, const FileIdentities& read) {
     ExportFile opened;
     const std::wstring wide = engine::WideFromUtf8(path);
-    const Found found = Look(wide);
-    if (found.diskFile && read.count(found.identity) != 0) {
-        opened.error = "it is a file the load reads";
-        return opened;
-    }
-    // As POSIX systems tell it, where Windows would say access is denied.
-    if (found.folder) {
+    // As POSIX systems tell it, where Windows would say that access is denied.
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
         opened.error = std::strerror(EISDIR);
         return opened;
     }
-    if (found.exists && !found.diskFile) {
+    const Found found = Look(wide);
+    opened.error = Refusal(found, read);
+    if (!opened.error.empty()) {
+        return opened;
+    }
+    if (found.exists && !found.identity) {
         opened.file = _wfopen(wide.c_str(), L"wb");
         opened.error = opened.file ? "" : std::strerror(errno);
         return opened;
     }
-    opened.target = path;
+    opened.target = found.followed.empty() ? path : found.followed;
     std::string temporary;
     const HANDLE file = CreateBeside(opened.target, temporary);
     if (file == INVALID_HANDLE_VALUE) {
@@ -83,6 +132,9 @@ ExportFile OpenExportFile(const std::string& path, const FileIdentities& read) {
         return opened;
     }
     opened.temporary = temporary;
+    // Deleted however the tool ends, TerminateProcess included, until the export is whole.
+    FILE_DISPOSITION_INFO deleted = {TRUE};
+    SetFileInformationByHandle(file, FileDispositionInfo, &deleted, sizeof deleted);
     const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_WRONLY | _O_BINARY);
     opened.file = descriptor >= 0 ? _fdopen(descriptor, "wb") : nullptr;
     if (!opened.file) {
@@ -100,9 +152,15 @@ void RemoveExportFile(const std::string& path) {
     DeleteFileW(engine::WideFromUtf8(path).c_str());
 }
 
+std::string KeepWhenClosed(std::FILE* file) {
+    FILE_DISPOSITION_INFO keep = {FALSE};
+    return SetFileInformationByHandle(HandleOf(file), FileDispositionInfo, &keep, sizeof keep)
+               ? ""
+               : SystemErrorText(GetLastError());
+}
+
 std::string SyncToDisk(std::FILE* file) {
-    const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
-    return FlushFileBuffers(handle) ? "" : SystemErrorText(GetLastError());
+    return FlushFileBuffers(HandleOf(file)) ? "" : SystemErrorText(GetLastError());
 }
 
 std::string PutInPlace(const std::string& from, const std::string& to) {

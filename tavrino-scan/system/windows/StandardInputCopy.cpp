@@ -1,6 +1,7 @@
 #include "system/StandardInputCopy.h"
 
 #include "engine/WideText.h"
+#include "system/windows/DiskFileIdentity.h"
 #include "system/windows/SystemError.h"
 
 #include <windows.h>
@@ -32,6 +33,7 @@ std::string CopyInto(HANDLE to) {
 
 // A name of its own in the user's temporary folder, made by Windows as it creates the file.
 StandardInputCopy::StandardInputCopy() {
+    source_ = DiskFileIdentity(GetStdHandle(STD_INPUT_HANDLE));
     wchar_t folder[MAX_PATH + 1];
     wchar_t name[MAX_PATH + 1];
     const DWORD units = GetTempPathW(MAX_PATH + 1, folder);
@@ -41,8 +43,8 @@ StandardInputCopy::StandardInputCopy() {
     }
     path_ = engine::Utf8FromWide(name);
     pathRemoved_ = std::make_unique<RemovedOnSignal>(path_);
-    const HANDLE file = CreateFileW(name, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
-                                    FILE_ATTRIBUTE_TEMPORARY, nullptr);
+    const HANDLE file = CreateFileW(name, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                                    nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_TEMPORARY, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         error_ = SystemErrorText(GetLastError());
         return;

@@ -51,7 +51,10 @@ int wmain(int argc, wchar_t** argv) {
             arguments.push_back(engine::Utf8FromWide(argv[i]));
         }
         std::set_new_handler(nullptr);
-        status = scan::RunScanCommand(arguments, out, err, scan::StandardInputIsTerminal());
+        // In a console JSON and CSV escape what it would act on.
+        status =
+            scan::RunScanCommand(arguments, out, err, scan::StandardInputIsTerminal(),
+                                 consoleOutput ? scan::Reader::kTerminal : scan::Reader::kProgram);
     } catch (const std::bad_alloc&) {
         // As when a file cannot be loaded, whatever part of the run needed the memory.
         out.flush();

@@ -1,7 +1,8 @@
 // list: the column headers, then one line per row, cells separated by tabs, each cell whole.
-// With --escaped, each control character of a cell (C0, DEL and C1) is written as \xNN, as
-// tavrino-scan prints a line, so that a cell's tab, line break or terminal sequence shows as
-// such and the line reads one way.
+// With --escaped, each control character of a cell (C0, DEL and C1) is written as \xNN and
+// each unseen formatting character (bidi controls and marks, zero-width characters, line and
+// paragraph separators) as \uXXXX, as tavrino-scan prints a line, so that a cell's tab, line
+// break, terminal sequence or reordering shows as such and the line reads one way.
 
 #include "Commands.h"
 #include "Console.h"
@@ -15,6 +16,12 @@ bool IsControl(wchar_t unit) {
     return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F);
 }
 
+bool IsUnseenFormatting(wchar_t unit) {
+    return unit == 0x061C || (unit >= 0x200B && unit <= 0x200F) ||
+           (unit >= 0x2028 && unit <= 0x202E) || (unit >= 0x2060 && unit <= 0x2069) ||
+           unit == 0xFEFF;
+}
+
 std::wstring Escaped(const std::wstring& text) {
     static const wchar_t kDigits[] = L"0123456789ABCDEF";
     std::wstring escaped;
@@ -22,6 +29,13 @@ std::wstring Escaped(const std::wstring& text) {
     for (const wchar_t unit : text) {
         if (IsControl(unit)) {
             escaped += {L'\\', L'x', kDigits[unit >> 4], kDigits[unit & 0xF]};
+        } else if (IsUnseenFormatting(unit)) {
+            escaped += {L'\\',
+                        L'u',
+                        kDigits[unit >> 12],
+                        kDigits[(unit >> 8) & 0xF],
+                        kDigits[(unit >> 4) & 0xF],
+                        kDigits[unit & 0xF]};
         } else {
             escaped += unit;
         }

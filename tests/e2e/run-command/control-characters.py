@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes a registry whose descriptions hold what a terminal would act on, and the rows the
-run command prints for it: each control character as \\xNN, a backslash as it is, a
-description longer than 1,023 units whole.
+run command prints for it: each control character as \\xNN, each unseen formatting character
+(bidi, zero-width, line separators) as \\uXXXX, a backslash as it is, a description longer
+than 1,023 units whole.
 
   control-characters.py REGISTRY.reg EXPECTED-ROWS.txt"""
 
@@ -15,6 +16,10 @@ DESCRIPTIONS = [
     ("Line one\r\nLine two", r"Line one\x0D\x0ALine two"),
     ("C:\\Drivers\\serial.dll\tTab \x7fDEL \x85NEL \x9bCSI",
      r"C:\Drivers\serial.dll\x09Tab \x7FDEL \x85NEL \x9BCSI"),
+    # What reorders or hides text, or looks like a second row.
+    ("Modem \u202e1MOC\u202c \u2066x\u2069", r"Modem \u202E1MOC\u202C \u2066x\u2069"),
+    ("Zero\u200bwidth\u200d joiner\ufeff", r"Zero\u200Bwidth\u200D joiner\uFEFF"),
+    ("One\u2028COM9:\tSecond\u2029", r"One\u2028COM9:\x09Second\u2029"),
 ]
 LONG = "".join("%07d," % i for i in range(250))  # 2,000 units, numbered: a cut shows
 

@@ -234,6 +234,182 @@ case_export_target() {
     expect_status 1 '--export=EXPORTS\Device.REG' 'Exports\device.reg'
     expect_errors 'tavrino-scan: --export: cannot write EXPORTS\Device.REG: it is a file the load reads'
     cmp -s "$work/Exports/device.reg" "$fixtures/sample-device.reg" || fail "the file read was written"
+    # Standard input's file, when it is read, and standard output's file, which takes the ports
+    # (appended to, so that what it held before shows).
+    expect_status 1 '--export=Exports\device.reg' - <"$work/Exports/device.reg"
+    expect_errors 'tavrino-scan: --export: cannot write Exports\device.reg: it is a file the load reads'
+    printf 'old' >"$work/Exports/out.txt"
+    local status=0
+    scan '--export=Exports\out.txt' 'Exports\device.reg' >>"$work/Exports/out.txt" 2>"$work/err" ||
+        status=$?
+    [[ $status == 1 && $(cat "$work/Exports/out.txt") == old ]] ||
+        fail "status $status, the file that is standard output holds $(cat "$work/Exports/out.txt")"
+    expect_errors 'cannot write Exports\out.txt: it is standard output'
+    cmp -s "$work/Exports/device.reg" "$fixtures/sample-device.reg" || fail "the file read was written"
+    rm "$work/Exports/out.txt"
+    # A file of two names is refused; a link is written through; the longest name is written.
+    ln "$work/Exports/booted.reg" "$work/Exports/other.reg"
+    expect_status 1 '--export=Exports\booted.reg' 'Exports\device.reg'
+    expect_errors 'cannot write Exports\booted.reg: it has other hard links, which would keep the old data'
+    rm "$work/Exports/other.reg"
+    ln -s booted.reg "$work/Exports/link.reg"
+    expect_status 0 '--export=Exports\link.reg' 'Exports\device.reg'
+    [[ -L "$work/Exports/link.reg" ]] || fail "the link was replaced by a file"
+    local long
+    long="$(printf 'n%.0s' {1..251}).reg"
+    expect_status 0 "--export=Exports\\$long" 'Exports\device.reg'
+    [[ $(ls -A "$work/Exports" | sort) == "$(printf '%s\n' booted.reg device.reg link.reg "$long" | sort)" ]] ||
+        fail "left beside the export: $(ls "$work/Exports")"
+}
+
+# A registry of 400 ports described in 40,000 characters each: its output and its export are
+# some 16 and 30 MB, long enough to pass a size limit and to be ended while they are written.
+write_big_registry() { # file
+    {
+        printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Drivers\\BuiltIn\\Serial]\r\n'
+        printf '"FriendlyName"="%s"\r\n' "$(head -c 40000 /dev/zero | tr '\0' x)"
+        local i
+        for ((i = 0; i < 400; i++)); do
+            printf '\r\n[HKEY_LOCAL_MACHINE\\Drivers\\Active\\%d]\r\n"Name"="COM%d:"\r\n' "$i" "$i"
+            printf '"Key"="Drivers\\\\BuiltIn\\\\Serial"\r\n"Filler"="%s"\r\n' \
+                "$(head -c 40000 /dev/zero | tr '\0' y)"
+        done
+    } >"$1"
+}
+
+# Past `ulimit -f` every file the tool writes fails and says so, and nothing is left: the copy
+# of standard input, standard output, --export=- and the export's own file.
+case_file_size_limit() {
+    local temporary="$work/temporary" limit_kb=1024 status
+    mkdir "$temporary" "$work/exports"
+    export TMPDIR="$temporary"
+    write_big_registry "$work/big.reg"
+    printf 'old' >"$work/exports/export.reg"
+    local runs=(
+        "copy of standard input|- <$work/big.reg|-: cannot read the file: File too large"
+        "standard output|$work/big.reg >$work/out.txt|tavrino-scan: cannot write standard output: File too large"
+        "--export=-|--export=- $work/big.reg >$work/out.reg|tavrino-scan: cannot write standard output: File too large"
+        "--export=FILE|--export=$work/exports/export.reg $work/big.reg|tavrino-scan: --export: cannot write $work/exports/export.reg: File too large"
+    )
+    local run what arguments message
+    for run in "${runs[@]}"; do
+        IFS='|' read -r what arguments message <<<"$run"
+        status=0
+        (
+            ulimit -f "$limit_kb"
+            eval "$(printf '%q ' "$program") $arguments" 2>"$work/err"
+        ) || status=$?
+        [[ $status == 1 ]] || fail "$what past the size limit: status $status, not 1; $(cat "$work/err")"
+        [[ "$(cat "$work/err")" == "$message" ]] || fail "$what past the size limit: $(cat "$work/err")"
+        [[ -z "$(ls -A "$temporary")" ]] || fail "$what left: $(ls -A "$temporary")"
+        [[ "$(ls -A "$work/exports")" == export.reg && "$(cat "$work/exports/export.reg")" == old ]] ||
+            fail "$what: the export's folder holds $(ls -A "$work/exports")"
+    done
+}
+
+# Every signal that ends the tool while its export is written takes the export's temporary
+# file with it, and ends the tool as that signal does. The tool is stopped once the file is
+# there, so that the signal comes while it is written.
+case_export_signals() {
+    ulimit -c 0
+    mkdir "$work/exports"
+    write_big_registry "$work/big.reg"
+    local signal status pid
+    for signal in HUP INT QUIT PIPE ALRM TERM USR1 USR2 XCPU VTALRM PROF IO SYS RTMIN; do
+        # A run that outruns the stop, its file gone before, is run again.
+        for _ in 1 2 3 4 5; do
+            # A shell starts a command in the background with SIGINT and SIGQUIT ignored.
+            env --default-signal=INT,QUIT "$program" "--export=$work/exports/export.reg" \
+                "$work/big.reg" >/dev/null 2>"$work/err" &
+            pid=$!
+            until compgen -G "$work/exports/.tavrino-scan-*" >/dev/null; do
+                kill -0 "$pid" 2>/dev/null || fail "SIG$signal: the export ended before it was seen"
+            done
+            kill -STOP "$pid"
+            compgen -G "$work/exports/.tavrino-scan-*" >/dev/null && break
+            kill -CONT "$pid"
+            wait "$pid" || true
+            rm -f "$work/exports/export.reg"
+        done
+        kill "-$signal" "$pid"
+        kill -CONT "$pid"
+        status=0
+        wait "$pid" || status=$?
+        [[ $status == $((128 + $(kill -l "$signal"))) ]] ||
+            fail "SIG$signal: status $status; $(cat "$work/err")"
+        [[ -z "$(ls -A "$work/exports")" ]] || fail "SIG$signal left $(ls -A "$work/exports")"
+    done
+}
+
+# Ctrl+C while the export is written, or while standard input is copied, ends the tool as
+# Windows ends a console program on it (STATUS_CONTROL_C_EXIT, of which the emulator keeps
+# the low byte), says so, and leaves no file; so does a TerminateProcess during the export.
+# Wine sends no Ctrl+Break to a process group (console-event.exe then ends with 5).
+case_console_events() {
+    emulator=("${emulator[0]}" "${emulator[1]}" "$work/wine")
+    mkdir "$work/exports"
+    write_big_registry "$work/big.reg"
+    local exported pattern status
+    exported="--export=$(system_path "$work/exports/export.reg")"
+    pattern="$(system_path "$work/exports")\\*tavrino-scan-*"
+    status=0
+    scan_tool "$CONSOLE_EVENT" ctrl-c "$pattern" "$(system_path "$program")" "$exported" \
+        "$(system_path "$work/big.reg")" >/dev/null 2>"$work/err" || status=$?
+    [[ $status == $((0xC000013A & 0xFF)) ]] || fail "Ctrl+C: status $status; $(cat "$work/err")"
+    [[ "$(cat "$work/err")" == "tavrino-scan: ended by Ctrl+C" ]] || fail "Ctrl+C: $(cat "$work/err")"
+    [[ -z "$(ls -A "$work/exports")" ]] || fail "Ctrl+C left $(ls -A "$work/exports")"
+    status=0
+    scan_tool "$CONSOLE_EVENT" terminate "$pattern" "$(system_path "$program")" "$exported" \
+        "$(system_path "$work/big.reg")" >/dev/null 2>"$work/err" || status=$?
+    [[ $status == 9 ]] || fail "TerminateProcess: status $status; $(cat "$work/err")"
+    [[ -z "$(ls -A "$work/exports")" ]] || fail "TerminateProcess left $(ls -A "$work/exports")"
+    local temporary
+    temporary="$(scan_tool winepath -u "$(scan_tool cmd /c echo %TEMP% | tr -d '\r')")"
+    status=0
+    # Standard input stays open, its writer this shell: the copy waits for more.
+    mkfifo "$work/input"
+    exec 7<>"$work/input"
+    scan_tool "$CONSOLE_EVENT" ctrl-c "$(system_path "$temporary")\\tsc*.tmp" \
+        "$(system_path "$program")" - <"$work/input" >/dev/null 2>"$work/err" || status=$?
+    exec 7>&-
+    [[ $status == $((0xC000013A & 0xFF)) ]] || fail "Ctrl+C on the copy: status $status; $(cat "$work/err")"
+    [[ -z "$(compgen -G "$temporary/tsc*.tmp")" ]] || fail "Ctrl+C left $(ls -A "$temporary")"
+}
+
+# On a terminal JSON and CSV show what it would act on escaped, as the lines always do; into
+# a pipe they keep the data exact.
+case_terminal_output() {
+    printf '\xef\xbb\xbfREGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Drivers\\Active\\01]\r\n"Name"="COM\xe2\x80\xae:1\x1b[2J"\r\n' \
+        >"$work/ports.reg"
+    local format
+    for format in json csv; do
+        timeout 60 script -qec "$(printf '%q ' "$program" "--format=$format" "$work/ports.reg")" \
+            /dev/null </dev/null >"$work/console"
+        grep -qF 'COM\u202' "$work/console" || fail "$format on a terminal: $(cat -v "$work/console")"
+        ! grep -qF $'\e[2J' "$work/console" || fail "$format on a terminal: $(cat -v "$work/console")"
+        scan "--format=$format" "$work/ports.reg" | grep -qF $'COM\xe2\x80\xae:1' ||
+            fail "$format into a pipe is not the data as stored"
+    done
+}
+
+# An export onto a full disk says so in the system's words and leaves the disk as it was: a
+# small file system of the case's own, which only root can mount (77, skipped, elsewhere).
+case_export_full_disk() {
+    mkdir "$work/small"
+    if ! mount -t tmpfs -o size=64k tavrino-scan-full "$work/small" 2>/dev/null; then
+        echo "no file system of its own to fill here" >&2
+        exit 77
+    fi
+    # shellcheck disable=SC2317 # run by the trap
+    unmount_small() {
+        umount "$work/small"
+        finish
+    }
+    trap unmount_small EXIT
+    write_big_registry "$work/big.reg"
+    expect_status 1 "--export=$(system_path "$work/small/export.reg")" "$(system_path "$work/big.reg")"
+    expect_errors "cannot write $(system_path "$work/small/export.reg"): No space left on device"
+    [[ -z "$(ls -A "$work/small")" ]] || fail "left on the full disk: $(ls -A "$work/small")"
 }
 
 # In a console window non-ASCII text shows as its letters: the program writes the console's

@@ -82,6 +82,93 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"AnotherNameOfTheFileGiven", "hard.reg", "top.reg"}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.what); });
 
+// A standard stream of the test's process is the file for the scope, as a shell's < or >
+// makes it.
+class StandardStreamOnFile {
+public:
+    StandardStreamOnFile(int stream, const std::string& path)
+        : stream_(stream), old_(::dup(stream)) {
+        const int file = ::open(path.c_str(), stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        ::dup2(file, stream);
+        ::close(file);
+    }
+    ~StandardStreamOnFile() {
+        ::dup2(old_, stream_);
+        ::close(old_);
+    }
+
+private:
+    int stream_;
+    int old_;
+};
+
+struct StreamCase {
+    const char* what;
+    int stream;
+    const char* given; // the file loaded; FILE is the file standard input is on
+    const char* exported;
+    const char* why;
+};
+
+void PrintTo(const StreamCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class ExportOntoAStandardStream : public ExportSafety,
+                                  public testing::WithParamInterface<StreamCase> {};
+
+std::string Filled(const std::string& text, const std::string& file) {
+    const std::size_t at = text.find("FILE");
+    return at == std::string::npos ? text : text.substr(0, at) + file + text.substr(at + 4);
+}
+
+// The file behind standard input, when the run reads it, and the file behind standard output,
+// which takes the ports, are never written over: the run ends before anything is written.
+TEST_P(ExportOntoAStandardStream, IsRefusedBeforeAnythingIsWritten) {
+    const std::string file = folder_.Write("platform.reg", kDevice + "; a comment\r\n");
+    const std::string device = folder_.Write("device.reg", kDevice);
+    const std::string kept = ReadBytes(file);
+    const std::string given = Filled(GetParam().given, file);
+    const std::string exported = Filled(GetParam().exported, file);
+    ScanRun run;
+    {
+        const StandardStreamOnFile stream(GetParam().stream, file);
+        run = Scan({"--export=" + exported, given == "DEVICE" ? device : given});
+    }
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "tavrino-scan: --export: cannot write " + exported + ": " + GetParam().why + "\n");
+    EXPECT_EQ(ReadBytes(file), kept);
+    EXPECT_EQ(FilesInFolder(), (std::set<std::string>{"platform.reg", "device.reg"}));
+}
+
+const char kRead[] = "it is a file the load reads";
+const char kOutput[] =
+    "it is standard output, which takes the ports (--export=- writes the export there)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, ExportOntoAStandardStream,
+    testing::Values(StreamCase{"StandardInputsFile", STDIN_FILENO, "-", "FILE", kRead},
+                    StreamCase{"DevStdin", STDIN_FILENO, "/dev/stdin", "FILE", kRead},
+                    StreamCase{"ProcSelfFd0", STDIN_FILENO, "/proc/self/fd/0", "FILE", kRead},
+                    StreamCase{"StandardInputByItsName", STDIN_FILENO, "-", "/dev/stdin", kRead},
+                    StreamCase{"StandardOutputsFile", STDOUT_FILENO, "DEVICE", "FILE", kOutput},
+                    StreamCase{"DevStdout", STDOUT_FILENO, "DEVICE", "/dev/stdout", kOutput}),
+    [](const testing::TestParamInfo<StreamCase>& info) { return std::string(info.param.what); });
+
+// Nothing is lost where both go to a device that takes anything.
+TEST_F(ExportSafety, DevNullMayTakeTheExportAndThePorts) {
+    const std::string given = folder_.Write("dev.reg", kDevice);
+    ScanRun run;
+    {
+        const StandardStreamOnFile stream(STDOUT_FILENO, "/dev/null");
+        run = Scan({"--export=/dev/null", given});
+    }
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "COM1:\t\n");
+}
+
 // The soft limit on file sizes for the scope, as `ulimit -f` sets it.
 class FileSizeLimit {
 public:
@@ -125,7 +212,7 @@ TEST_F(ExportSafety, ANameTooLongForAnExportLineFailsTheRun) {
     const ScanRun run = Scan({"--export=" + exported, given});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "tavrino-scan: --export: cannot write " + exported +
-                           ": a name is too long for a line of 4194304 characters\n");
+                           ": a name is too long for a line of 4194304 UTF-16 units\n");
     EXPECT_EQ(FilesInFolder(), std::set<std::string>{"long.reg"});
 }
 
@@ -154,6 +241,79 @@ TEST_F(ExportSafety, TheExportTakesThePlaceOfTheFileALinkLeadsTo) {
     EXPECT_EQ(status.st_mode & 07777, 0640u);
     EXPECT_EQ(Scan({old}).out, "COM1:\t\n");
     EXPECT_EQ(FilesInFolder(), (std::set<std::string>{"dev.reg", "old.reg", "link.reg"}));
+}
+
+// A link to a file not there yet makes that file, through links of links, and stays a link.
+TEST_F(ExportSafety, ALinkToNoFileYetMakesTheFileItNames) {
+    const std::string given = folder_.Write("dev.reg", kDevice);
+    std::filesystem::create_directory(folder_.Path("sub"));
+    ASSERT_EQ(0, ::symlink("sub/new.reg", folder_.Path("dangling.reg").c_str()));
+    ASSERT_EQ(0, ::symlink("dangling.reg", folder_.Path("chain.reg").c_str()));
+    const ScanRun run = Scan({"--export=" + folder_.Path("chain.reg"), given});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(folder_.Path("chain.reg")));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder_.Path("dangling.reg")));
+    EXPECT_EQ(Scan({folder_.Path("sub/new.reg")}).out, "COM1:\t\n");
+    EXPECT_EQ(std::filesystem::directory_iterator(folder_.Path("sub"))->path().filename(),
+              "new.reg");
+    EXPECT_EQ(FilesInFolder(),
+              (std::set<std::string>{"dev.reg", "sub", "dangling.reg", "chain.reg"}));
+}
+
+TEST_F(ExportSafety, ALinkLoopIsAnError) {
+    const std::string given = folder_.Write("dev.reg", kDevice);
+    ASSERT_EQ(0, ::symlink("two.reg", folder_.Path("one.reg").c_str()));
+    ASSERT_EQ(0, ::symlink("one.reg", folder_.Path("two.reg").c_str()));
+    const std::string exported = folder_.Path("one.reg");
+    const ScanRun run = Scan({"--export=" + exported, given});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "tavrino-scan: --export: cannot write " + exported +
+                           ": Too many levels of symbolic links\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(exported));
+    EXPECT_EQ(FilesInFolder(), (std::set<std::string>{"dev.reg", "one.reg", "two.reg"}));
+}
+
+// A new file in the place of a file of several names would leave the others with the old data.
+TEST_F(ExportSafety, AFileOfSeveralHardLinksIsRefused) {
+    const std::string given = folder_.Write("dev.reg", kDevice);
+    const std::string old = folder_.Write("old.reg", "the file before");
+    ASSERT_EQ(0, ::link(old.c_str(), folder_.Path("other.reg").c_str()));
+    const ScanRun run = Scan({"--export=" + old, given});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "tavrino-scan: --export: cannot write " + old +
+                           ": it has other hard links, which would keep the old data\n");
+    EXPECT_EQ(ReadBytes(old), "the file before");
+    EXPECT_EQ(std::filesystem::hard_link_count(old), 2u);
+    EXPECT_EQ(FilesInFolder(), (std::set<std::string>{"dev.reg", "old.reg", "other.reg"}));
+}
+
+// Root replaces another user's file: the new one is still theirs.
+TEST_F(ExportSafety, TheFileWrittenOverKeepsItsOwner) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root gives a file to another user";
+    }
+    const std::string given = folder_.Write("dev.reg", kDevice);
+    const std::string old = folder_.Write("old.reg", "the file before");
+    const uid_t nobody = 65534;
+    ASSERT_EQ(0, ::chown(old.c_str(), nobody, nobody));
+    const ScanRun run = Scan({"--export=" + old, given});
+    ASSERT_EQ(run.status, 0) << run.err;
+    struct stat status;
+    ASSERT_EQ(0, ::stat(old.c_str(), &status));
+    EXPECT_EQ(status.st_uid, nobody);
+    EXPECT_EQ(status.st_gid, nobody);
+    EXPECT_EQ(Scan({old}).out, "COM1:\t\n");
+}
+
+// The file beside the target has a name of its own length: a name the folder takes, up to
+// the 255 bytes of a name, is one the export writes.
+TEST_F(ExportSafety, TheLongestNameTheFolderTakesIsWritten) {
+    const std::string given = folder_.Write("dev.reg", kDevice);
+    const std::string name = std::string(255 - 4, 'n') + ".reg";
+    const ScanRun run = Scan({"--export=" + folder_.Path(name), given});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Scan({folder_.Path(name)}).out, "COM1:\t\n");
+    EXPECT_EQ(FilesInFolder(), (std::set<std::string>{"dev.reg", name}));
 }
 
 // What goes wrong once every write was taken: the stream's flush past the size limit (an export

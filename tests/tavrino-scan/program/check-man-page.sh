@@ -49,13 +49,13 @@ phrases=(
     'no header' 'Windows-1252' 'multi_sz:' 'mui_sz:' 'IF NAME [= VALUE] [!] ... [ELSE] ... ENDIF'
     'ignore letter case' '#include "PATH"' '$(NAME)' 'environment' 'a warning on standard error'
     # Limits, environment, formats and examples
-    'TMPDIR' '127 characters' 'jsonl' 'RFC 4180'
+    'TMPDIR' '127 UTF-16 units' 'jsonl' 'RFC 4180'
     'a backslash stays one backslash' 'tavrino-scan --table device.reg' '--boot -D BOARD_ROOT='
     '| jq'
 )
 # Several devices' exports, and the Linux page's parts only.
 phrases+=('--each --table exports/*.reg' "--match='COM[1-3]:'" 'SIGPIPE' '--bom')
-for phrase in '%TEMP%' 'Ctrl+C' 'cmd.exe passes wildcards'; do
+for phrase in '%TEMP%' 'STATUS_CONTROL_C_EXIT' 'cmd.exe passes wildcards'; do
     if grep -qF -- "$phrase" "$work/unwrapped.txt"; then
         fail "the Windows part \"$phrase\""
     fi

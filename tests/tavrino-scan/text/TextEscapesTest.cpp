@@ -1,6 +1,7 @@
 // Each format's escapes, unit by unit: what lines, JSON and CSV make of the texts a registry
 // can hold, broken surrogate pairs and long texts among them.
 #include "text/TextEscapes.h"
+#include "text/PrintableMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,10 @@ struct EscapeCase {
     std::string escaped;
 };
 
+void PrintTo(const EscapeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class Escapes : public testing::TestWithParam<EscapeCase> {};
 
 TEST_P(Escapes, WriteTheTextAsTheFormatReadsIt) {
@@ -50,6 +55,9 @@ const EscapeCase kCases[] = {
      u"a\tb\x1b"
      u"c\x7f\x85\x1f",
      "a\\x09b\\x1Bc\\x7F\\x85\\x1F"},
+    {"LinesTellBidiZeroWidthAndSeparators", Format::kPrintable,
+     u"a\u202Ab\u202Ec\u2066d\u2069e\u200Bf\u200Dg\uFEFFh\u2028i\u2029j\u200Fk\u061C",
+     "a\\u202Ab\\u202Ec\\u2066d\\u2069e\\u200Bf\\u200Dg\\uFEFFh\\u2028i\\u2029j\\u200Fk\\u061C"},
     {"LinesKeepNonAscii", Format::kPrintable, u"Gerät Σ \U0001F600",
      "Ger\xC3\xA4t \xCE\xA3 \xF0\x9F\x98\x80"},
     {"LinesTellABrokenPairAsReplacement", Format::kPrintable, u"a\xD800z", "a\xEF\xBF\xBDz"},
@@ -71,6 +79,28 @@ const EscapeCase kCases[] = {
     {"CsvQuotesALoneLineFeed", Format::kCsv, u"a\nb", "\"a\nb\""},
     {"CsvQuotesALoneCarriageReturn", Format::kCsv, u"a\rb", "\"a\rb\""},
 };
+
+// Messages: UTF-8 in, the lines' escapes but for the line end, a byte of no character as \xNN.
+TEST(PrintableUtf8, EscapesAsTheLinesDoAndKeepsLineEnds) {
+    EXPECT_EQ(scan::PrintableUtf8("key \"\x1B]0;t\x07\xC2\x85\xE2\x80\xAE\" \xC3\xA4\t\x7F\n"),
+              "key \"\\x1B]0;t\\x07\\x85\\u202E\" \xC3\xA4\\x09\\x7F\n");
+    EXPECT_EQ(scan::PrintableUtf8("\xFF\xC3(\xE2\x80\xED\xA0\x80\xF0\x9F\x98\x80"),
+              "\\xFF\\xC3(\\xE2\\x80\\xED\\xA0\\x80\xF0\x9F\x98\x80");
+}
+
+// A character cut between two writes is escaped whole; one left cut at the end byte by byte.
+TEST(PrintableMessages, EscapeCharactersCutBetweenWrites) {
+    std::ostringstream sink;
+    {
+        scan::PrintableMessages messages(sink);
+        std::ostream err(&messages);
+        err << "key \xE2\x80";
+        err << "\xAE\x1B\n" << std::string(300, 'x') << "\xC2";
+        err.flush();
+        err << "\xE2\x80";
+    }
+    EXPECT_EQ(sink.str(), "key \\u202E\\x1B\n" + std::string(300, 'x') + "\\xC2\\xE2\\x80");
+}
 
 INSTANTIATE_TEST_SUITE_P(Formats, Escapes, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<EscapeCase>& info) {

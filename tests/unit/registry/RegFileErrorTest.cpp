@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"LineLongerThanTheReaderHolds",
                   kGoodStart + "[HKEY_LOCAL_MACHINE\\A]\n\"N\"=\"" +
                       std::string(4 * 1024 * 1024, 'x') + "\"\n",
-                  7, "line longer than 4194304 characters"}),
+                  7, "line longer than 4194304 UTF-16 units"}),
     [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.what); });
 
 const std::string kVersion5Start =
@@ -212,7 +212,8 @@ protected:
     }
 };
 
-// The limit counts the units the line holds, whatever encodes them and whatever ends it.
+// The limit counts the UTF-16 units the line holds, as the message says: a character beyond
+// U+FFFF takes two, whatever encodes it, and whatever ends the line.
 TEST_P(RegFileLineLimit, LineOfExactlyTheLimitLoadsOneMoreIsRefused) {
     const std::size_t limit = 4 * 1024 * 1024;
     const std::optional<engine::RegFileError> loaded =
@@ -222,7 +223,7 @@ TEST_P(RegFileLineLimit, LineOfExactlyTheLimitLoadsOneMoreIsRefused) {
     const std::optional<engine::RegFileError> refused =
         engine::LoadRegText(WithLineOf(limit + GetParam().fill.size()), "b.reg");
     ASSERT_TRUE(refused);
-    EXPECT_EQ("b.reg:3: line longer than 4194304 characters", refused->ToString());
+    EXPECT_EQ("b.reg:3: line longer than 4194304 UTF-16 units", refused->ToString());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,11 @@
+#include "system/FileSizeLimit.h"
+
+#include <csignal>
+
+namespace scan {
+
+void FailWritesPastFileSizeLimit() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+} // namespace scan

@@ -1,0 +1,7 @@
+#include "system/FileSizeLimit.h"
+
+namespace scan {
+
+void FailWritesPastFileSizeLimit() {}
+
+} // namespace scan
