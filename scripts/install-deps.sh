@@ -17,8 +17,13 @@ test_packages=("${host_packages[@]}" libgtest-dev libgmock-dev python3 man-db gr
     g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-i686-dev llvm wine wine32:i386 xvfb xauth
     clang libclang-rt-14-dev xdotool x11-utils python3-xlib fonts-wine xserver-xephyr
     googletest lintian)
+# The Wine prefix's fonts: Tahoma Bold made bold at every size, and a face for the Greek
+# letters that Wine's Tahoma lacks (scripts/wine/make-prefix.sh).
+prefix_font_packages=(python3-fontforge python3-fonttools fonts-dejavu-core)
+test_packages+=("${prefix_font_packages[@]}")
 run_packages=("${host_packages[@]}" python3 g++-mingw-w64-i686 binutils-mingw-w64-i686
-    mingw-w64-i686-dev wine wine32:i386 fonts-wine xvfb xserver-xephyr xauth python3-xlib)
+    mingw-w64-i686-dev wine wine32:i386 fonts-wine xvfb xserver-xephyr xauth python3-xlib
+    "${prefix_font_packages[@]}")
 # The checks of the scripts, the README and the C++ formatting.
 test_packages+=(shellcheck jq clang-format)
 # The page: emscripten, the face it draws the device's screen in and the frames it takes from

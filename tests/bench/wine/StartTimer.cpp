@@ -6,6 +6,7 @@
 // posted IDOK; tap with a press and release of the mouse on the Done soft key of its menu bar.
 
 #include "Console.h"
+#include "DoneKey.h"
 
 #include <windows.h>
 
@@ -45,68 +46,17 @@ HWND ShownWithTable(const wchar_t* title, LRESULT rows) {
     return window;
 }
 
-struct OwnedSearch {
-    HWND owner;
-    HWND bar;
-};
-
-BOOL CALLBACK FindMenuBar(HWND window, LPARAM search) {
-    OwnedSearch& found = *reinterpret_cast<OwnedSearch*>(search);
-    wchar_t text[32] = L"";
-    GetWindowTextW(window, text, 32);
-    if (GetWindow(window, GW_OWNER) == found.owner && IsWindowVisible(window) &&
-        std::wcscmp(text, L"Menu Bar") == 0) {
-        found.bar = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// The middle of the Done soft key: its button where the bar has one, else the bar's left
-// end, where the device puts its label.
-bool DonePoint(HWND window, POINT& point) {
-    OwnedSearch search = {window, nullptr};
-    EnumWindows(FindMenuBar, reinterpret_cast<LPARAM>(&search));
-    if (search.bar == nullptr) {
-        return false;
-    }
-    RECT key;
-    HWND done = FindWindowExW(search.bar, nullptr, nullptr, L"Done");
-    GetWindowRect(done != nullptr ? done : search.bar, &key);
-    if (done == nullptr) {
-        key.right = key.left + 2 * (key.bottom - key.top);
-    }
-    point.x = (key.left + key.right) / 2;
-    point.y = (key.top + key.bottom) / 2;
-    return true;
-}
-
-bool Tap(POINT point) {
-    const int width = GetSystemMetrics(SM_CXSCREEN);
-    const int height = GetSystemMetrics(SM_CYSCREEN);
-    INPUT inputs[3] = {};
-    const DWORD flags[3] = {MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, MOUSEEVENTF_LEFTDOWN,
-                            MOUSEEVENTF_LEFTUP};
-    for (int i = 0; i < 3; ++i) {
-        inputs[i].type = INPUT_MOUSE;
-        inputs[i].mi.dx = (point.x * 65536 + width - 1) / width;
-        inputs[i].mi.dy = (point.y * 65536 + height - 1) / height;
-        inputs[i].mi.dwFlags = flags[i];
-    }
-    return SendInput(3, inputs, sizeof inputs[0]) == 3;
-}
-
 // Closes the window as asked and prints nothing; false when it cannot.
 bool Close(HWND window, const wchar_t* how) {
     if (std::wcscmp(how, L"tap") != 0) {
         return PostMessageW(window, WM_COMMAND, IDOK, 0) != FALSE;
     }
     POINT point;
-    if (!DonePoint(window, point)) {
+    if (!e2e::DonePoint(window, point)) {
         e2e::PrintErrorLine(L"no menu bar with a Done soft key to tap");
         return false;
     }
-    return Tap(point);
+    return e2e::Tap(point);
 }
 
 HWND WaitShown(const wchar_t* title, LRESULT rows, LARGE_INTEGER launched, LARGE_INTEGER& now) {

@@ -34,5 +34,8 @@ int WaitForeground(const Arguments& arguments);
 int WaitWindowAt(const Arguments& arguments);
 int RegistryValues(const Arguments& arguments);
 int TextInk(const Arguments& arguments);
+int DoneTaps(const Arguments& arguments);
+int CellRect(const Arguments& arguments);
+int DrawCaptionText(const Arguments& arguments);
 
 } // namespace driver

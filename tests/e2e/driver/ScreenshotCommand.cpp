@@ -2,7 +2,7 @@
 
 #include "Commands.h"
 #include "Console.h"
-#include "PngWriter.h"
+#include "PngFile.h"
 #include "TopDownBitmap.h"
 
 #include <windows.h>
@@ -29,16 +29,7 @@ std::optional<RgbImage> CaptureScreen() {
 
     std::optional<RgbImage> image;
     if (copied) {
-        image.emplace();
-        image->width = static_cast<std::uint32_t>(width);
-        image->height = static_cast<std::uint32_t>(height);
-        const auto* bgrx = static_cast<const std::uint8_t*>(bits);
-        const std::size_t pixels = image->width * std::size_t{image->height};
-        image->pixels.reserve(pixels * 3);
-        for (std::size_t i = 0; i < pixels; ++i) {
-            image->pixels.insert(image->pixels.end(),
-                                 {bgrx[i * 4 + 2], bgrx[i * 4 + 1], bgrx[i * 4]});
-        }
+        image = FromTopDownPixels(bits, width, height);
     }
     if (bitmap != nullptr) {
         SelectObject(memory, previous);
@@ -49,19 +40,6 @@ std::optional<RgbImage> CaptureScreen() {
     return image;
 }
 
-bool WriteWholeFile(const std::wstring& path, const std::vector<std::uint8_t>& bytes) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return false;
-    }
-    DWORD written = 0;
-    const BOOL ok =
-        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    CloseHandle(file);
-    return ok && written == bytes.size();
-}
-
 } // namespace
 
 int Screenshot(const Arguments& arguments) {
@@ -70,7 +48,7 @@ int Screenshot(const Arguments& arguments) {
         e2e::PrintErrorLine(L"cannot copy the screen");
         return kFailed;
     }
-    if (!WriteWholeFile(arguments[0], EncodePng(*image))) {
+    if (!WritePngFile(arguments[0], *image)) {
         e2e::PrintErrorLine(L"cannot write " + arguments[0] + L", error " +
                             std::to_wstring(GetLastError()));
         return kFailed;

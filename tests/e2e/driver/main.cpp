@@ -24,6 +24,7 @@ const Command kCommands[] = {
     {L"wait-window", L"TITLE TIMEOUT_MS", 2, 2, driver::WaitWindow},
     {L"list", L"TITLE CONTROL_ID [--escaped]", 2, 3, driver::List},
     {L"cell", L"TITLE CONTROL_ID ROW COLUMN", 4, 4, driver::Cell},
+    {L"cell-rect", L"TITLE CONTROL_ID ROW COLUMN", 4, 4, driver::CellRect},
     {L"send", L"TITLE MSG WPARAM LPARAM", 4, 4, driver::Send},
     {L"post", L"TITLE MSG WPARAM LPARAM", 4, 4, driver::Post},
     {L"run", L"PROGRAM [ARGUMENTS...]", 1, kAny, driver::Run},
@@ -42,6 +43,8 @@ const Command kCommands[] = {
     {L"wait-window-at", L"X Y TITLE TIMEOUT_MS", 4, 4, driver::WaitWindowAt},
     {L"registry-values", L"HKCU\\PATH|HKLM\\PATH", 1, 1, driver::RegistryValues},
     {L"text-ink", L"TEXT", 1, 1, driver::TextInk},
+    {L"draw-text", L"FILE.png PIXEL_HEIGHT WEIGHT TEXT", 4, 4, driver::DrawCaptionText},
+    {L"done-taps", L"TITLE COUNT COMMAND_LINE", 3, 3, driver::DoneTaps},
 };
 
 int Usage() {

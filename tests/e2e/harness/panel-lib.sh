@@ -66,10 +66,18 @@ close_about_box() {
     driver wait-gone "$ABOUT_TITLE" 10000 >/dev/null
 }
 
+# The about box's title strip, its caption on the strip's own colour, on a screenshot.
+check_about_strip() { # dots-per-inch screenshot-name
+    local height lines margin
+    read -r height lines margin < <(strip_geometry "$1")
+    check_title_strip "$ABOUT_TITLE" "$CASE_WORK/$2.png" "$height" "$lines" "$margin"
+}
+
 # At a resolution: the main window looks the same before the panel shows and after it
 # hides, also when the panel was shown and hidden over the about box; with the panel shown,
 # what is left of its client area above the panel (the list's visible part) is drawn as
-# before. Its frame's bottom edge moves up with it.
+# before. Its frame's bottom edge moves up with it. The about box too looks the same after
+# the panel was shown and hidden over it, its caption on the strip's colour before and after.
 check_panel_pictures_at() { # dots-per-inch
     set_resolution "$1"
     start_tavrino tavrino
@@ -85,10 +93,14 @@ check_panel_pictures_at() { # dots-per-inch
     expect_picture "the screen after the panel hides" before
 
     open_about_box
+    take_settled_screenshot about
+    check_about_strip "$1" about
     press_panel_button "$ABOUT_TITLE"
     wait_panel_shown || fail "no input panel over the about box"
     press_panel_button "$ABOUT_TITLE"
     wait_panel_hidden || fail "the input panel stays over the about box"
+    expect_picture "the about box after the panel hides over it" about
+    check_about_strip "$1" about-again
     close_about_box
     expect_picture "the screen after the about box, the panel shown and hidden in it" before
 

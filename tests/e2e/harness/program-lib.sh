@@ -76,15 +76,30 @@ moved_down() { # distance
     awk -v d="$1" '{ print $1, $2 + d, $3, $4 + d }'
 }
 
-check_title_strip() { # title screenshot height lines margin [--bold]
-    python3 "$TAVRINO_E2E_SOURCE/harness/title-strip.py" ${6:-} "$2" "$(client_rect "$1")" \
+# The title strip's height, its separator's rows and the caption's margin at a resolution.
+strip_geometry() { # dots-per-inch
+    local thickness=$((($1 + 48) / 96))
+    echo "$(((24 * $1 + 48) / 96)) $((thickness <= 2 ? thickness : 2)) $(((8 * $1 + 48) / 96))"
+}
+
+# --bold: the caption's strokes are a bold face's, and with REGULAR.png (draw_regular_caption)
+# thicker than the regular face's of the same size.
+check_title_strip() { # title screenshot height lines margin [--bold [REGULAR.png]]
+    python3 "$TAVRINO_E2E_SOURCE/harness/title-strip.py" "${@:6}" "$2" "$(client_rect "$1")" \
         "$(sys_color BTNHIGHLIGHT)" "$(sys_color HIGHLIGHT)" "$3" "$4" "$5" ||
         fail "the title strip of \"$1\" at $3 pixels"
 }
 
+# The caption in the regular face of the system font's size at a resolution: 12 pixels at
+# 96 dpi, in proportion at others, as the device describes its system font.
+draw_regular_caption() { # file dots-per-inch text
+    driver draw-text "$(winpath "$1")" $(((12 * $2 + 48) / 96)) 400 "$3" ||
+        fail "cannot draw \"$3\" in the regular face"
+}
+
 check_no_title_strip() { # title screenshot
     python3 "$TAVRINO_E2E_SOURCE/harness/title-strip.py" --none "$2" "$(client_rect "$1")" \
-        "$(sys_color BTNHIGHLIGHT)" || fail "\"$1\" paints a title strip"
+        "$(sys_color HIGHLIGHT)" || fail "\"$1\" paints a title strip"
 }
 
 # The about box's caption at one resolution as wide and as high as at another, in proportion
@@ -102,12 +117,10 @@ check_caption_in_proportion() { # dots-per-inch dots-per-inch
 
 # At a resolution, the about box's title strip and its controls moved below it, and the main
 # window without a strip, with its list where the template puts it and its columns at their
-# fixed widths. --bold: the caption's strokes are a bold face's.
+# fixed widths. --bold: the caption's strokes are a bold face's, thicker than the regular's.
 check_title_strip_at() { # dots-per-inch [--bold]
-    local dpi="$1" weight="${2:-}"
-    local height=$(((24 * dpi + 48) / 96)) margin=$(((8 * dpi + 48) / 96))
-    local thickness=$(((dpi + 48) / 96))
-    local lines=$((thickness <= 2 ? thickness : 2))
+    local dpi="$1" weight=() height lines margin
+    read -r height lines margin < <(strip_geometry "$dpi")
     require_tool python3 python3
     set_resolution "$dpi"
     start_tavrino tavrino
@@ -123,8 +136,12 @@ check_title_strip_at() { # dots-per-inch [--bold]
     driver screenshot "$(winpath "$CASE_WORK/about-$dpi.png")"
     client_rect "$ABOUT_TITLE" >"$CASE_WORK/about-$dpi.rect"
     echo "$height $lines" >"$CASE_WORK/about-$dpi.strip"
+    if [[ ${2:-} == --bold ]]; then
+        draw_regular_caption "$CASE_WORK/regular-$dpi.png" "$dpi" "$ABOUT_TITLE"
+        weight=(--bold "$CASE_WORK/regular-$dpi.png")
+    fi
     check_title_strip "$ABOUT_TITLE" "$CASE_WORK/about-$dpi.png" "$height" "$lines" "$margin" \
-        "$weight"
+        "${weight[@]}"
     expect_equal "the about box's controls, $height pixels below the template's places" \
         "$(template_places 100 | moved_down "$height")" "$(control_places "$ABOUT_TITLE")"
     driver post "$ABOUT_TITLE" $WM_COMMAND 1 0

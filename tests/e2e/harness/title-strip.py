@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Checks a dialog's title strip on a screenshot, pixel by pixel, and prints what it found.
 
-  title-strip.py [--bold] SCREEN.png "LEFT TOP RIGHT BOTTOM" STRIP_COLOUR TEXT_COLOUR HEIGHT \
-      LINES MARGIN
-  title-strip.py --none SCREEN.png "LEFT TOP RIGHT BOTTOM" STRIP_COLOUR
+  title-strip.py [--bold [REGULAR.png]] SCREEN.png "LEFT TOP RIGHT BOTTOM" STRIP_COLOUR \
+      TEXT_COLOUR HEIGHT LINES MARGIN
+  title-strip.py --none SCREEN.png "LEFT TOP RIGHT BOTTOM" TEXT_COLOUR
   title-strip.py --in-proportion STRIP_COLOUR TEXT_COLOUR \
       A.png "RECT_A" HEIGHT_A LINES_A B.png "RECT_B" HEIGHT_B LINES_B
 
@@ -11,9 +11,12 @@ The rectangle is the dialog's client area on the screen; colours are "rrggbb". A
 HEIGHT pixels: its rows filled with STRIP_COLOUR across the client area's width but for the
 caption, a black separator of LINES rows ending on row HEIGHT, and the caption drawn in
 TEXT_COLOUR starting at MARGIN pixels from the left, its middle within 2 pixels of the
-strip's; --bold: its upright strokes at least a fifth of its ink's height thick. --none: no
-row of the client area's top is in the strip colour across the left margin, and no black
-separator lies below it. --in-proportion: the caption of strip B is as wide and as high as
+strip's, on the strip colour itself: every pixel around and between its letters is
+STRIP_COLOUR, TEXT_COLOUR or a blend of the two. --bold: its upright strokes at least a fifth
+of its ink's height thick, and with REGULAR.png, the same caption drawn in the regular face
+of the same size on the strip colour, at least BOLD_AGAINST_REGULAR times as thick as
+there. --none: no pixel of the client area's top is in the caption's colour, and no black
+separator lies across it. --in-proportion: the caption of strip B is as wide and as high as
 that of strip A times the ratio of their heights, within a tenth, as the same font at
 another resolution draws it."""
 
@@ -28,6 +31,10 @@ BLACK = "000000"
 # A bold face's stems against the height of the caption's ink, capitals and ascenders.
 BOLDEST_THIN_STROKE = 1 / 5
 PROPORTION_TOLERANCE = 0.1
+# A bold face's stems against the regular face's of the same size: Tahoma's are about twice.
+BOLD_AGAINST_REGULAR = 1.4
+# How far, in the sum of the channels, a smoothed edge may lie from the blend of its colours.
+BLEND_TOLERANCE = 12
 
 
 def fail(message):
@@ -75,15 +82,46 @@ def stroke_width(covered):
     return ink / strokes
 
 
-def check_bold(covered):
+def off_blend(colour, strip, text):
+    """How far the colour lies from the nearest blend of the strip's and the text's colours."""
+    c, a, b = ([int(x[i : i + 2], 16) for i in (0, 2, 4)] for x in (colour, strip, text))
+    span = [q - p for p, q in zip(a, b)]
+    t = sum((x - p) * d for x, p, d in zip(c, a, span)) / sum(d * d for d in span)
+    t = min(1.0, max(0.0, t))
+    return sum(abs(x - (p + t * d)) for x, p, d in zip(c, a, span))
+
+
+def check_background(image, client, strip, text, rows, first, last):
+    """The caption lies on the strip colour: no other colour behind or between its letters."""
+    left, top, _, _ = client
+    for y in range(rows):
+        for x in range(first, last + 1):
+            colour = image.rgb(left + x, top + y)
+            if off_blend(colour, strip, text) > BLEND_TOLERANCE:
+                fail(f"pixel {x},{y} of the caption is {colour}, neither {strip} nor {text} nor "
+                     f"a blend of them: the caption is drawn on another colour")
+
+
+def whole_image_coverage(image, strip, text):
+    return [[coverage(image.rgb(x, y), strip, text) for x in range(image.width)]
+            for y in range(image.height)]
+
+
+def check_bold(covered, regular=None, strip=None, text=None):
     _, height = ink_size(covered)
     stroke = stroke_width(covered)
     if stroke < height * BOLDEST_THIN_STROKE:
         fail(f"the caption is not bold: strokes of {stroke:.1f} px in ink {height} px high")
+    if regular is not None:
+        plain = stroke_width(whole_image_coverage(regular, strip, text))
+        if stroke < plain * BOLD_AGAINST_REGULAR:
+            fail(f"the caption is not bold: strokes of {stroke:.1f} px against {plain:.1f} px "
+                 f"of the regular face")
+        print(f"strokes {stroke:.1f} px against {plain:.1f} px of the regular face")
     return stroke
 
 
-def check_strip(image, client, strip, text, height, lines, margin, bold):
+def check_strip(image, client, strip, text, height, lines, margin, bold, regular):
     left, top, right, _ = client
     separator_top = height + 1 - lines
     caption = [
@@ -113,11 +151,12 @@ def check_strip(image, client, strip, text, height, lines, margin, bold):
     # off the strip's middle: up to 2 pixels.
     if abs(lowest + highest - (separator_top - 1)) > 4:
         fail(f"the caption (rows {lowest}-{highest}) is not centred in rows 0-{separator_top - 1}")
+    check_background(image, client, strip, text, separator_top, first, last)
     covered = caption_coverage(image, client, strip, text, separator_top)
     print(f"strip {height} px, separator {lines} row(s), caption from x {first}, "
           f"rows {lowest}-{highest}, strokes {stroke_width(covered):.1f} px")
     if bold:
-        check_bold(covered)
+        check_bold(covered, regular, strip, text)
 
 
 def check_proportion(strip, text, a, b):
@@ -134,12 +173,12 @@ def check_proportion(strip, text, a, b):
           f"{sizes[1][0]}x{sizes[1][1]} in that of {b[2]}")
 
 
-def check_none(image, client, strip):
+def check_none(image, client, text):
     left, top, right, bottom = client
     for y in range(top, min(bottom, top + 60)):
         row = rows_of(image, left, right, y)
-        if row[:8] == [strip] * 8:
-            fail(f"row {y - top} starts in the strip colour {strip}")
+        if text in row:
+            fail(f"row {y - top} holds the caption colour {text} at x {row.index(text)}")
         if set(row) == {BLACK}:
             fail(f"row {y - top} is a black separator")
     print("no title strip")
@@ -157,12 +196,16 @@ def main(arguments):
         check_none(image, [int(v) for v in arguments[2].split()], arguments[3])
         return
     bold = arguments[0] == "--bold"
+    regular = None
     if bold:
         arguments = arguments[1:]
+        if len(arguments) == 8:
+            regular = png_image.load(arguments[0])
+            arguments = arguments[1:]
     image = png_image.load(arguments[0])
     client = [int(v) for v in arguments[1].split()]
     check_strip(image, client, arguments[2], arguments[3], int(arguments[4]), int(arguments[5]),
-                int(arguments[6]), bold)
+                int(arguments[6]), bold, regular)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,75 @@
+// cell-rect: where one cell of a report-view list control lies on the screen, so that a case
+// can look at the cell's pixels on a screenshot.
+
+#include "Arguments.h"
+#include "Commands.h"
+#include "Console.h"
+#include "RemoteMemory.h"
+
+#include <commctrl.h>
+
+#include <optional>
+
+namespace driver {
+
+namespace {
+
+// The list's owner reads and writes the rectangle of LVM_GETSUBITEMRECT in its own memory.
+std::optional<RECT> LabelRect(HWND list, int row, int column) {
+    DWORD processId = 0;
+    GetWindowThreadProcessId(list, &processId);
+    HANDLE process =
+        OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+    if (process == nullptr) {
+        return std::nullopt;
+    }
+    std::optional<RECT> found;
+    {
+        RemoteMemory memory(process, sizeof(RECT));
+        RECT rect = {LVIR_LABEL, column, 0, 0};
+        if (memory.IsValid() && memory.Write(0, &rect, sizeof rect) &&
+            SendMessageW(list, LVM_GETSUBITEMRECT, row, reinterpret_cast<LPARAM>(memory.At(0))) !=
+                0 &&
+            memory.Read(0, &rect, sizeof rect)) {
+            found = rect;
+        }
+    }
+    CloseHandle(process);
+    return found;
+}
+
+} // namespace
+
+// TITLE CONTROL_ID ROW COLUMN: prints "left top right bottom" of the cell's text area in
+// screen pixels, cut to what the list shows of it.
+int CellRect(const Arguments& arguments) {
+    const auto id = ParseNumber(arguments[1]);
+    const auto row = ParseNumber(arguments[2]);
+    const auto column = ParseNumber(arguments[3]);
+    if (!id || !row || !column) {
+        return kBadArguments;
+    }
+    HWND window = FindWindowTitled(arguments[0]);
+    if (window == nullptr) {
+        return kFailed;
+    }
+    HWND list = GetDlgItem(window, static_cast<int>(*id));
+    if (list == nullptr) {
+        e2e::PrintErrorLine(L"the window has no control " + arguments[1]);
+        return kFailed;
+    }
+    auto rect = LabelRect(list, static_cast<int>(*row), static_cast<int>(*column));
+    if (!rect) {
+        e2e::PrintErrorLine(L"no cell " + arguments[2] + L" " + arguments[3] + L" to be had");
+        return kFailed;
+    }
+    RECT shown;
+    GetClientRect(list, &shown);
+    IntersectRect(&*rect, &*rect, &shown);
+    MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&*rect), 2);
+    e2e::PrintLine(std::to_wstring(rect->left) + L" " + std::to_wstring(rect->top) + L" " +
+                   std::to_wstring(rect->right) + L" " + std::to_wstring(rect->bottom));
+    return kDone;
+}
+
+} // namespace driver
