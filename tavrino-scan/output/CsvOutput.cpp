@@ -8,7 +8,8 @@
 namespace scan {
 
 CsvOutput::CsvOutput(const OutputChoices& choices, std::ostream& out)
-    : BufferedOutput(choices.bom, out), withFiles_(choices.withFiles), reader_(choices.reader) {
+    : BufferedOutput(choices.bom, out), withFiles_(choices.withFiles), reader_(choices.reader),
+      spreadsheet_(choices.bom) {
     if (withFiles_) {
         buffer_.Append("file,");
     }
@@ -27,7 +28,7 @@ void CsvOutput::StartFile(const std::string& file) {
 
 void CsvOutput::Print(const PortEntry& entry, const PortDetails* details) {
     if (withFiles_) {
-        AppendCsvField(file_, buffer_, reader_);
+        AppendField(file_);
         buffer_.Append(',');
     }
     for (std::size_t i = 0; i < kPortFields.size(); ++i) {
@@ -36,12 +37,21 @@ void CsvOutput::Print(const PortEntry& entry, const PortDetails* details) {
         }
         const FieldValue value = kPortFields[i].value(entry, *details);
         if (value.text) {
-            AppendCsvField(*value.text, buffer_, reader_);
+            AppendField(*value.text);
         } else if (value.number) {
             buffer_.AppendDecimal(*value.number);
         }
     }
     buffer_.Append("\r\n");
+}
+
+// The byte order mark is for Excel: with it the fields are made for a spreadsheet too.
+void CsvOutput::AppendField(std::u16string_view text) {
+    if (spreadsheet_) {
+        AppendSpreadsheetCsvField(text, buffer_, reader_);
+    } else {
+        AppendCsvField(text, buffer_, reader_);
+    }
 }
 
 } // namespace scan

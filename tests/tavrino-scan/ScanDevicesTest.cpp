@@ -129,6 +129,41 @@ TEST_F(ScanDevices, ByteOrderMarkStartsEveryFormatAndChangesNothingElse) {
     }
 }
 
+// A description a spreadsheet would take for a formula: in Excel's form (--bom) quoted with a '
+// before it, so that it shows as the text it is; in plain CSV, exact.
+TEST_F(ScanDevices, CsvForASpreadsheetMakesAFormulaInert) {
+    struct Description {
+        const char* stored;
+        const char* forSpreadsheet;
+    };
+    const Description descriptions[] = {
+        {"=HYPERLINK(\\\"http://x\\\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
+        {"+1", "\"'+1\""},
+        {"-2", "\"'-2\""},
+        {"@SUM(A1)", "\"'@SUM(A1)\""},
+        {"a=b", "a=b"},
+    };
+    for (const Description& description : descriptions) {
+        const std::string file = Export(
+            "device.reg", "[HKEY_LOCAL_MACHINE\\Drivers\\Active\\01]\r\n"
+                          "\"Name\"=\"COM1:\"\r\n\"Key\"=\"Drivers\\\\BuiltIn\\\\Modem\"\r\n\r\n"
+                          "[HKEY_LOCAL_MACHINE\\Drivers\\BuiltIn\\Modem]\r\n"
+                          "\"FriendlyName\"=\"" +
+                              std::string(description.stored) + "\"\r\n\r\n");
+        const std::string plain = Scan({"--format=csv", file}).out;
+        const std::string marked = Scan({"--bom", "--format=csv", file}).out;
+        const std::size_t record = plain.find("\r\nCOM1:,");
+        ASSERT_NE(record, std::string::npos) << plain;
+        const std::string field =
+            plain.substr(record + 8, plain.find(',', record + 8) - record - 8);
+        EXPECT_NE(marked.find(std::string("\r\nCOM1:,") + description.forSpreadsheet + ","),
+                  std::string::npos)
+            << description.stored << "\n"
+            << marked;
+        EXPECT_EQ(field.find('\''), std::string::npos) << plain;
+    }
+}
+
 // Notes and warnings go; errors stay.
 TEST_F(ScanDevices, QuietLeavesOutWarningsAndNotesButNoError) {
     const std::string image = folder_.Write(
