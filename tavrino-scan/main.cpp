@@ -1,5 +1,6 @@
 #include "ScanCommand.h"
 #include "output/StandardOutput.h"
+#include "system/CommandLineConventions.h"
 
 #include <iostream>
 #include <new>
@@ -32,7 +33,8 @@ int main(int argc, char** argv) {
         // On a terminal JSON and CSV escape what it would act on, as ls escapes names there.
         const scan::Reader reader =
             ::isatty(STDOUT_FILENO) ? scan::Reader::kTerminal : scan::Reader::kProgram;
-        return scan::RunScanCommand(arguments, out, std::cerr, reader);
+        return scan::RunScanCommand(arguments, out, std::cerr, scan::StandardInputIsTerminal(),
+                                    reader);
     } catch (const std::bad_alloc&) {
         // As when a file cannot be loaded, whatever part of the run needed the memory.
         out.flush();

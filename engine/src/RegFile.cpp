@@ -69,6 +69,9 @@ std::optional<regfile::ParseError> Read(regfile::ByteSource& bytes, const Source
     reading.files.push_back(file);
     try {
         regfile::RegFileLines lines(bytes);
+        if (options.emptyIsError && lines.HoldsNoByte()) {
+            return regfile::ParseError{0, "the file is empty: not a byte in it"};
+        }
         regfile::ParseRegFile(lines, reading);
     } catch (const regfile::ParseError& fault) {
         return fault;

@@ -82,6 +82,9 @@ bool NoZeroNorCarriageReturnAlone(const char16_t* units, std::size_t count) {
     throw ParseError{0, "not a registry file: " + what + " in line " + std::to_string(line) + why};
 }
 
+const char kUtf16BigEndian[] = "UTF-16 big-endian is not a registry editor's format: save it "
+                               "as UTF-16 LE or REGEDIT4";
+
 [[noreturn]] void ZeroByte(int line) {
     NotText(line, "a zero byte", " (binary data, or UTF-16 without its byte order mark)");
 }
@@ -96,6 +99,10 @@ void RegFileLines::ReadHeader() {
     while (end_ < 64 && Fill()) {
     }
     const std::string_view start(Bytes(), end_);
+    noBytes_ = end_ == 0;
+    if (start.substr(0, 2) == "\xFE\xFF") {
+        throw ParseError{0, kUtf16BigEndian};
+    }
     if (start.substr(0, 2) == "\xFF\xFE") {
         encoding_ = Encoding::kUtf16Le;
         begin_ = 2;

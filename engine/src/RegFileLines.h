@@ -36,10 +36,13 @@ public:
     // text editors save it) or "Windows Registry Editor Version 5.00" (UTF-16LE after its byte
     // order mark, or UTF-8 with or without one). A file
     // without one is UTF-16LE or UTF-8 after its byte order mark, else 8-bit Windows-1252.
-    // Throws ParseError for a header it does not know, or first bytes that are no text.
+    // Throws ParseError for a header it does not know, or first bytes that are no text (UTF-16
+    // big-endian among them).
     explicit RegFileLines(ByteSource& bytes);
 
     bool HasHeader() const { return header_; }
+    // The file has not a byte: what a copy that failed leaves.
+    bool HoldsNoByte() const { return noBytes_; }
     // REGEDIT4 writes the hex data of string types as 8-bit text.
     bool Regedit4() const { return regedit4_; }
     // The next line without its line end, valid until the next call; false after the last.
@@ -87,6 +90,7 @@ private:
     // The buffer's units from begin_ up to here hold no zero and no CR without its LF.
     std::size_t checkedEnd_ = 0;
     bool endOfBytes_ = false;
+    bool noBytes_ = false;
     std::string raw_;          // a line that the buffer does not hold whole
     std::string_view rawLine_; // the line's bytes, in raw_ or in the buffer
     bool rawInBuffer_ = false;

@@ -176,8 +176,11 @@ private:
         reading_.section = Section{root, remove};
         if (remove) {
             changes_.DeleteKey(root, path);
-        } else {
-            changes_.SetKey(root, path);
+            return;
+        }
+        changes_.SetKey(root, path);
+        if (reading_.reportWarnings && reading_.options.keySet) {
+            reading_.options.keySet(root, path);
         }
     }
 

@@ -1,8 +1,9 @@
 # The zip of the win32 build BUILD (VERSION): made by cpack, unpacked, it holds one folder
 # tavrino-scan-VERSION-win32 with tavrino-scan.exe, which runs from there under EMULATOR (a
 # ;-list) and lists the sample SAMPLE as EXPECTED has it byte for byte, the manual
-# tavrino-scan.txt with every option of the program's --help, and the licence (LICENSE) as
-# LICENSE.txt, and the page PAGE as it is, when one is given. Works in a folder of its own.
+# tavrino-scan.txt with every option of the program's --help, set as Windows' manual, and the
+# licence (LICENSE) as LICENSE.txt, and the page PAGE as it is, when one is given. Works in a
+# folder of its own.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/CheckFolder.cmake)
 
@@ -63,6 +64,20 @@ foreach(option ${options} "EXAMPLES" "FORMATS" "EXIT STATUS" "tavrino-scan --tab
     string(FIND "${manual}" "${option}" at)
     if(at EQUAL -1)
         fail("the manual does not have ${option}")
+    endif()
+endforeach()
+# Windows' own manual: cmd.exe's quotes and paths, Windows' temporary folder and Ctrl+C, none
+# of the Linux page's parts.
+foreach(part "--match=\"COM[1-3]:\"" "%TEMP%" "Ctrl+C" "--%" "exports\\*.reg" "--bom" "/?")
+    string(FIND "${manual}" "${part}" at)
+    if(at EQUAL -1)
+        fail("the manual does not have ${part}")
+    endif()
+endforeach()
+foreach(part "TMPDIR" "SIGPIPE" "man tavrino-scan" "/src/" "='" "exports/")
+    string(FIND "${manual}" "${part}" at)
+    if(NOT at EQUAL -1)
+        fail("the manual has the Linux page's ${part}")
     endif()
 endforeach()
 file(READ ${LICENSE} licence HEX)

@@ -1,6 +1,7 @@
 #include "options/HelpText.h"
 
 #include "options/OptionTable.h"
+#include "system/CommandLineConventions.h"
 
 #include <sstream>
 
@@ -13,7 +14,8 @@ const std::size_t kHelpColumn = 29;
 const char kUsage[] = "Usage: tavrino-scan [OPTION]... FILE.reg...\n"
                       "Print the serial ports that a Windows CE device with these registry files\n"
                       "shows: one line per port, PORT<TAB>DESCRIPTION, in UTF-8, in the order the\n"
-                      "device's scan finds them. A FILE of - is standard input.\n"
+                      "device's scan finds them. A FILE of - is standard input, as is no FILE\n"
+                      "when standard input is not a terminal.\n"
                       "\n"
                       "Options:\n";
 
@@ -24,7 +26,7 @@ const char kAfterOptions[] =
     "2 for a usage error.\n"
     "\n"
     "The formats, the files' dialects, --boot, the limits, the messages and\n"
-    "examples: man tavrino-scan\n";
+    "examples: ";
 
 std::string Spelling(const Option& option) {
     std::string spelling =
@@ -40,7 +42,7 @@ std::string Spelling(const Option& option) {
 void AppendOption(const std::string& spelling, const char* lines, std::ostream& help) {
     help << spelling << std::string(kHelpColumn - spelling.size(), ' ');
     for (const char* c = lines; *c; ++c) {
-        help << *c;
+        help << (*c == '`' ? kShellQuote : *c);
         if (*c == '\n') {
             help << std::string(kHelpColumn, ' ');
         }
@@ -57,7 +59,7 @@ std::string HelpText() {
         AppendOption(Spelling(option), option.help, help);
     }
     AppendOption("      --", "every argument after it is a file", help);
-    help << kAfterOptions;
+    help << kAfterOptions << kManualReference << '\n';
     return help.str();
 }
 

@@ -23,25 +23,27 @@ bool AddDefine(const std::string& definition, ScanOptions& options, std::ostream
     return true;
 }
 
+std::string Lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// In any letter case, as --source: CSV is a name people write in capitals.
 bool SetFormat(const std::string& name, ScanOptions& options, std::ostream& err) {
     const std::pair<const char*, OutputFormat> formats[] = {{"lines", OutputFormat::kLines},
                                                             {"json", OutputFormat::kJson},
                                                             {"jsonl", OutputFormat::kJsonLines},
                                                             {"csv", OutputFormat::kCsv}};
+    const std::string lowered = Lowered(name);
     for (const auto& [known, format] : formats) {
-        if (name == known) {
+        if (lowered == known) {
             options.format = format;
             return true;
         }
     }
     err << "tavrino-scan: --format is lines, json, jsonl or csv, not '" << name << "'\n";
     return false;
-}
-
-std::string Lowered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 // In any letter case: Bluetooth is a name people write with a capital.
@@ -85,7 +87,7 @@ bool SetExport(const std::string& file, ScanOptions& options, std::ostream& err)
 
 } // namespace
 
-const std::array<Option, 11> kOptions = {{
+const std::array<Option, 14> kOptions = {{
     {"--table", nullptr, nullptr, nullptr,
      "the program's table order: ignoring letter case,\n"
      "by name, COM1: before COM10: before COM2:",
@@ -104,7 +106,7 @@ const std::array<Option, 11> kOptions = {{
      nullptr, SetSource},
     {"--match", nullptr, "PATTERN", "a PATTERN",
      "only the ports whose name matches the shell\n"
-     "PATTERN, in any letter case: 'COM[1-3]:'",
+     "PATTERN, in any letter case: `COM[1-3]:`",
      nullptr, SetMatch},
     {"--boot", nullptr, nullptr, nullptr,
      "first start the drivers of Drivers\\BuiltIn as the\n"
@@ -118,12 +120,20 @@ const std::array<Option, 11> kOptions = {{
      "define NAME for IF lines and $(NAME) in #include\n"
      "paths of files without a header; repeatable",
      nullptr, AddDefine},
+    {"--each", nullptr, nullptr, nullptr,
+     "each FILE a device of its own, loaded, booted and\n"
+     "printed apart, its name with its ports",
+     &ScanOptions::each, nullptr},
     {"--export", nullptr, "FILE", "a FILE",
      "also write the registry built to FILE (UTF-16);\n"
      "- is standard output, and the ports go nowhere",
      nullptr, SetExport},
+    {"--bom", nullptr, nullptr, nullptr, "start the output with a UTF-8 byte order mark",
+     &ScanOptions::bom, nullptr},
+    {"--quiet", "-q", nullptr, nullptr, "leave out the warnings and notes; errors stay",
+     &ScanOptions::quiet, nullptr},
     {"--help", "-h", nullptr, nullptr, "print this help and exit", &ScanOptions::help, nullptr},
-    {"--version", nullptr, nullptr, nullptr, "print the version and exit", &ScanOptions::version,
+    {"--version", "-V", nullptr, nullptr, "print the version and exit", &ScanOptions::version,
      nullptr},
 }};
 

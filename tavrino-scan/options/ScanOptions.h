@@ -28,18 +28,24 @@ struct ScanOptions {
     bool boot = false;
     bool ignoreActive = false;
     bool verbose = false;
+    bool each = false;  // every file a device of its own
+    bool bom = false;   // the output after a UTF-8 byte order mark
+    bool quiet = false; // no warnings or notes, only errors
     OutputFormat format = OutputFormat::kLines;
     SourceFilter source = SourceFilter::kAny;
     std::optional<NamePattern> match; // a shell pattern on the port name
     std::string exportFile;           // empty: none; "-": standard output
-    std::vector<std::string> files;   // "-" is standard input
+    std::vector<std::string> files;   // "-" is standard input; none: standard input unless
+                                      // a terminal
     std::vector<std::pair<std::string, std::string>> defines;
 
     SelectionChoices Selection() const { return {table, source, match}; }
 };
 
-// Options as the table of options reads them (OptionTable.h), --name=VALUE or --name VALUE,
-// -XVALUE or -X VALUE; "-" is a file and "--" makes every argument after it one. Nothing when
+// Options as GNU tools take them, by the table of options (OptionTable.h): --name=VALUE or
+// --name VALUE, a long name cut short where no other begins so, short options together (-vq,
+// -vD NAME, -vDNAME), -XVALUE or -X VALUE; "-" is a file and "--" makes every argument after
+// it one. Where the system's tools take it so (Windows), "/?" asks for the help. Nothing when
 // the command line is not understood; the reason goes to err.
 std::optional<ScanOptions> ParseScanOptions(const std::vector<std::string>& arguments,
                                             std::ostream& err);

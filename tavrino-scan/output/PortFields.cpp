@@ -19,7 +19,7 @@ FieldValue KeyOf(PortSource source, const PortDetails& details) {
 
 } // namespace
 
-const std::array<PortField, 13> kPortFields = {{
+const std::array<PortField, 14> kPortFields = {{
     {"port", "port",
      [](const PortEntry& entry, const PortDetails&) {
          return FieldValue{ViewOf(entry.PortName), std::nullopt};
@@ -58,6 +58,8 @@ const std::array<PortField, 13> kPortFields = {{
      [](const PortEntry&, const PortDetails& details) { return Text(details.address); }},
     {"channel", "Channel",
      [](const PortEntry&, const PortDetails& details) { return Number(details.channel); }},
+    {"sameNameAs", "same name as",
+     [](const PortEntry&, const PortDetails& details) { return Text(details.sameNameAs); }},
 }};
 
 } // namespace scan

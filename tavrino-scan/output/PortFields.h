@@ -27,8 +27,9 @@ struct PortField {
 };
 
 // port, description, source, activeKey, driverKey, dll, prefix, index, friendlyName,
-// unimodemFriendlyName, key, address, channel.
-extern const std::array<PortField, 13> kPortFields;
+// unimodemFriendlyName, key, address, channel, and sameNameAs: of a port whose name an entry
+// before it has too, that entry's key.
+extern const std::array<PortField, 14> kPortFields;
 // The fields after port and description, which the verbose lines put under a port's line.
 const std::size_t kFirstDetailField = 2;
 

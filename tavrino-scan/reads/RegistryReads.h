@@ -30,6 +30,12 @@ std::optional<std::u16string> ReadAsText(HKEY key, LPCWSTR name);
 // its length are room, never made smaller, so that reading many values allocates seldom.
 class KeptText {
 public:
+    KeptText() = default;
+    // A copy holds the text alone, not the room: ports kept for later keep no more than that.
+    KeptText(const KeptText& other)
+        : held_(other.held_), length_(other.length_), units_(other.View()) {}
+    KeptText& operator=(const KeptText& other) = default;
+
     bool Held() const { return held_; }
     std::u16string_view View() const { return std::u16string_view(units_.data(), length_); }
     std::optional<std::u16string_view> IfHeld() const {

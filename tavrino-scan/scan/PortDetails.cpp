@@ -4,7 +4,7 @@ namespace scan {
 
 void PortDetails::Clear() {
     for (KeptText* text :
-         {&driverKey, &dll, &prefix, &friendlyName, &unimodemFriendlyName, &address}) {
+         {&driverKey, &dll, &prefix, &friendlyName, &unimodemFriendlyName, &address, &sameNameAs}) {
         text->Forget();
     }
     index.reset();

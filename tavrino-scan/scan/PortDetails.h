@@ -27,6 +27,9 @@ struct PortDetails {
     // A Bluetooth port's: the remote device's address (its key's name) and the channel.
     KeptText address;
     std::optional<DWORD> channel;
+    // Of a port whose name an entry found before it has too, letter case aside: that entry's
+    // key, from HKEY_LOCAL_MACHINE (the first of the name).
+    KeptText sameNameAs;
 
     // Of no port, the texts' storage kept.
     void Clear();

@@ -38,7 +38,7 @@ void PortDetailsReader::ReadDriverKey(LPCWSTR name, LPCWSTR path, HKEY key) {
     driverKeyKept_ = true;
 }
 
-const PortDetails& PortDetailsReader::Read(PortSource source, LPCWSTR name, HKEY key) {
+PortDetails& PortDetailsReader::Read(PortSource source, LPCWSTR name, HKEY key) {
     const bool driverKeyOfThisPort =
         driverKeyKept_ && source == PortSource::kDriver && keptFor_ == name;
     driverKeyKept_ = false;

@@ -20,7 +20,7 @@ public:
     // Drops what ReadDriverKey kept, for an instance whose entry was not added.
     void ForgetDriverKey() { driverKeyKept_ = false; }
     // The port from the section's subkey name, open as key. Valid until the next call.
-    const PortDetails& Read(PortSource source, LPCWSTR name, HKEY key);
+    PortDetails& Read(PortSource source, LPCWSTR name, HKEY key);
 
 private:
     void ReadDriver(LPCWSTR name, HKEY key);

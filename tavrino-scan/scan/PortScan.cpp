@@ -6,6 +6,8 @@
 #include "ports/PortScanObserver.h"
 #include "ports/RegistryPaths.h"
 
+#include <utility>
+
 namespace scan {
 namespace {
 
@@ -23,9 +25,13 @@ public:
     void EntryAdded(UINT index, Section section, LPCWSTR subkeyName, HKEY key) override {
         const PortSource source =
             section == kActiveDrivers ? PortSource::kDriver : PortSource::kBluetooth;
-        const PortDetails* details =
-            withDetails_ ? &reader_.Read(source, subkeyName, key) : nullptr;
-        found_.Found(list_.GetAt(index), source, details);
+        PortDetails* details = withDetails_ ? &reader_.Read(source, subkeyName, key) : nullptr;
+        const PortEntry& entry = list_.GetAt(index);
+        const std::optional<PortOrigin> first = findings_.names.Add(entry, source, subkeyName);
+        if (details && first) {
+            details->sameNameAs.Assign(first->Key());
+        }
+        found_.Found(entry, source, details);
     }
 
     void WalkEnded(Section section, HKEY sectionKey, DWORD index, LONG result) override {
@@ -38,7 +44,7 @@ public:
                                 index, result, notes_);
     }
 
-    const ScanFindings& Findings() const { return findings_; }
+    ScanFindings& Findings() { return findings_; }
 
 private:
     const PortList& list_;
@@ -54,7 +60,7 @@ private:
 ScanFindings ScanPorts(PortList& list, bool withDetails, FoundPorts& found, std::ostream& notes) {
     ObservedScan scan(list, withDetails, found, notes);
     list.Enumerate(&scan);
-    return scan.Findings();
+    return std::move(scan.Findings());
 }
 
 } // namespace scan

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "scan/FoundPorts.h"
+#include "scan/SameNamePorts.h"
 
 #include "ports/PortEntry.h"
 #include "ports/PortList.h"
@@ -15,6 +16,8 @@ namespace scan {
 struct ScanFindings {
     // Drivers\Active has a subkey: files without one have no running driver.
     bool driverInstances = false;
+    // Every port found, by name: those listed more than once.
+    SameNamePorts names;
 };
 
 // Fills the list from the engine's registry; a section's subkey whose name is too long for the

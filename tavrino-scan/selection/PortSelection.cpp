@@ -26,6 +26,11 @@ const char* SourceName(SourceFilter filter) {
     return filter == SourceFilter::kDriver ? "driver" : "bluetooth";
 }
 
+// As cmd.exe passes on 'COM1:', which a POSIX shell would have unquoted.
+bool IsQuoted(const std::string& pattern) {
+    return pattern.size() >= 2 && pattern.front() == '\'' && pattern.back() == '\'';
+}
+
 bool EndsWithColon(const Text& name) {
     return name.Length() > 0 && name.Get()[name.Length() - 1] == u':';
 }
@@ -51,7 +56,14 @@ bool PortSelection::Passes(const PortEntry& entry, PortSource source) {
     return passes;
 }
 
-// A pattern without the colon that the names end with is the likely cause.
+void PortSelection::NoteIfNonePassed() const {
+    if (found_ > 0 && passedCount_ == 0) {
+        NoteNonePassed();
+    }
+}
+
+// A pattern without the colon that the names end with is the likely cause, or the quotes
+// that cmd.exe leaves on it.
 void PortSelection::NoteNonePassed() const {
     notes_ << "tavrino-scan: " << found_
            << (found_ == 1 ? " port found, and it does not pass" : " ports found, and none passes");
@@ -60,8 +72,11 @@ void PortSelection::NoteNonePassed() const {
     }
     if (choices_.match) {
         const std::string& given = choices_.match->given;
-        notes_ << " --match='" << given << "'";
-        if (given.find(':') == std::string::npos && nameWithColon_) {
+        const bool quoted = IsQuoted(given);
+        notes_ << (quoted ? " --match=" + given : " --match='" + given + "'");
+        if (quoted) {
+            notes_ << ": quotes are part of the pattern here: cmd.exe keeps single quotes";
+        } else if (given.find(':') == std::string::npos && nameWithColon_) {
             notes_ << ": port names end with ':' (" << *nameWithColon_
                    << ") and the pattern has none";
         }
@@ -89,9 +104,6 @@ void PortSelection::Finish() {
         passed_.Found(*port.entry, port.source, port.details ? &*port.details : nullptr);
     }
     kept_.clear();
-    if (found_ > 0 && passedCount_ == 0) {
-        NoteNonePassed();
-    }
 }
 
 } // namespace scan

@@ -1,15 +1,15 @@
 // The ports the filters pass, in the order asked for: without --table on to the output as the
 // scan finds them; with it kept, details and all, until the scan is done, then in the order
 // the program's table shows them (TableOrder.h), equal names in the order found. When the
-// filters pass none of the ports found, one line on notes says so.
+// filters pass none of the ports found in a run, one line on notes says so.
 #pragma once
 
 #include "options/ScanOptions.h"
 #include "scan/FoundPorts.h"
 
+#include <deque>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace scan {
 
@@ -19,8 +19,10 @@ public:
     PortSelection(const SelectionChoices& choices, FoundPorts& passed, std::ostream& notes);
 
     void Found(const PortEntry& entry, PortSource source, const PortDetails* details) override;
-    // After the scan: the ports kept, if any.
+    // After each scan: the ports kept, if any.
     void Finish();
+    // After the last scan: the note when the filters passed none of the ports found.
+    void NoteIfNonePassed() const;
 
 private:
     struct KeptPort {
@@ -35,7 +37,7 @@ private:
     FoundPorts& passed_;
     std::ostream& notes_;
     const SelectionChoices choices_;
-    std::vector<KeptPort> kept_;
+    std::deque<KeptPort> kept_; // grows without moving what it holds
     std::size_t found_ = 0;
     std::size_t passedCount_ = 0;
     std::optional<std::string> nameWithColon_; // of a port of the source asked for

@@ -242,6 +242,24 @@ void AppendJsonString(std::u16string_view text, OutputBuffer& out, Reader reader
     out.Append('"');
 }
 
+namespace {
+
+// The field's units, its quotes doubled, without the quotes around it.
+void AppendCsvUnits(std::u16string_view text, OutputBuffer& out, Reader reader) {
+    if (reader == Reader::kTerminal) {
+        AppendEach(text, kCsvShownPlain, 6, out, WriteCsv<Reader::kTerminal>);
+    } else {
+        AppendEach(text, kCsvPlain, 3, out, WriteCsv<Reader::kProgram>);
+    }
+}
+
+bool StartsAFormula(std::u16string_view text) {
+    return !text.empty() &&
+           std::u16string_view(u"=+-@\t\r").find(text[0]) != std::u16string_view::npos;
+}
+
+} // namespace
+
 void AppendCsvField(std::u16string_view text, OutputBuffer& out, Reader reader) {
     const bool quoted = std::any_of(text.begin(), text.end(), [](char16_t unit) {
         return unit == u',' || unit == u'"' || unit == u'\r' || unit == u'\n';
@@ -249,14 +267,20 @@ void AppendCsvField(std::u16string_view text, OutputBuffer& out, Reader reader) 
     if (quoted) {
         out.Append('"');
     }
-    if (reader == Reader::kTerminal) {
-        AppendEach(text, kCsvShownPlain, 6, out, WriteCsv<Reader::kTerminal>);
-    } else {
-        AppendEach(text, kCsvPlain, 3, out, WriteCsv<Reader::kProgram>);
-    }
+    AppendCsvUnits(text, out, reader);
     if (quoted) {
         out.Append('"');
     }
+}
+
+void AppendSpreadsheetCsvField(std::u16string_view text, OutputBuffer& out, Reader reader) {
+    if (!StartsAFormula(text)) {
+        AppendCsvField(text, out, reader);
+        return;
+    }
+    out.Append("\"'");
+    AppendCsvUnits(text, out, reader);
+    out.Append('"');
 }
 
 } // namespace scan

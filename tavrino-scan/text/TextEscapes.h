@@ -39,5 +39,9 @@ void AppendJsonString(std::u16string_view text, OutputBuffer& out,
 // An RFC 4180 field: in quotes, quotes doubled, when it holds a comma, a quote or a line break;
 // for a terminal with the escapes of Printable.
 void AppendCsvField(std::u16string_view text, OutputBuffer& out, Reader reader = Reader::kProgram);
+// The same for a spreadsheet: a field that would start a formula there (its first character
+// =, +, -, @, a tab or a CR) is quoted with a ' before it, which shows it as the text it is.
+void AppendSpreadsheetCsvField(std::u16string_view text, OutputBuffer& out,
+                               Reader reader = Reader::kProgram);
 
 } // namespace scan

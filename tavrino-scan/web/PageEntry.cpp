@@ -41,7 +41,10 @@ EMSCRIPTEN_KEEPALIVE int tavrino_scan_run(const char* arguments, std::size_t siz
     std::ostringstream err;
     int status = scan::kFailed;
     try {
-        status = scan::RunScanCommand(SplitArguments(arguments, size), out, err);
+        // A page has no standard input to read: without a file it is a usage error, as at a
+        // terminal.
+        const bool inputIsTerminal = true;
+        status = scan::RunScanCommand(SplitArguments(arguments, size), out, err, inputIsTerminal);
     } catch (const std::bad_alloc&) {
         // As the program says it, whatever part of the run needed the memory.
         err << "tavrino-scan: out of memory\n";

@@ -7,6 +7,7 @@
 // prefix that WINEPREFIX names; --scan-exe runs tavrino-scan.exe there beside the Linux build,
 // with Wine's start measured by the empty program --empty-exe and the load alone by
 // --load-only-exe.
+#include "EachBenchmark.h"
 #include "EnumerateBenchmark.h"
 #include "ListGrowth.h"
 #include "Targets.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
         RegisterToolBenchmarks(options.tool, options.toolSizes);
         RegisterListGrowthBenchmarks(options.toolSizes);
         RegisterLargeValueBenchmarks(options.tool);
+        RegisterEachBenchmarks(options.tool, kEachFileCounts);
         RegisterWineScanBenchmarks(options.tool, options.wineSizes);
     }
     RatioReporter reporter;
@@ -106,6 +108,7 @@ int main(int argc, char** argv) {
         PrintCostPerInstance(reporter, options.toolSizes, std::cout);
         PrintOutputFormatTargets(reporter, options.toolSizes, std::cout);
         PrintLargeValueTargets(reporter, std::cout);
+        PrintEachTargets(reporter, kEachFileCounts, std::cout);
         PrintWineScanTargets(reporter, options.wineSizes, std::cout);
     }
     benchmark::Shutdown();

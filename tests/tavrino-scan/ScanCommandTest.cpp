@@ -179,12 +179,12 @@ TEST_F(ScanCommandTest, PatternLongerThan255CharactersIsAUsageError) {
 
 TEST_F(ScanCommandTest, UsageErrorsExitWithTwoAndSayWhy) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-        {{}, "no registry file given"},
-        {{"--table"}, "no registry file given"},
+        {{}, "no registry file given, and standard input is a terminal"},
+        {{"--table"}, "no registry file given, and standard input is a terminal"},
         {{"--sort", kSample}, "unknown option '--sort'"},
         {{"-t", kSample}, "unknown option '-t'"},
-        // A flag's short name takes nothing after it: -vx is no -v.
-        {{"-vx", kSample}, "unknown option '-vx'"},
+        // Short options go together, as GNU tools take them: -vx is -v and -x, which is none.
+        {{"-vx", kSample}, "unknown option '-x' in '-vx'"},
         {{"--table=x", kSample}, "--table takes no value"},
         {{kSample, "--format"}, "--format needs lines, json, jsonl or csv"},
     };

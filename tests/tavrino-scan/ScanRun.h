@@ -13,9 +13,12 @@ struct ScanRun {
     std::string err;
 };
 
+// As typed at a terminal: without a file argument the command does not read standard input.
+const bool kAtTerminal = true;
+
 inline ScanRun Scan(const std::vector<std::string>& arguments) {
     std::ostringstream out;
     std::ostringstream err;
-    const int status = scan::RunScanCommand(arguments, out, err);
+    const int status = scan::RunScanCommand(arguments, out, err, kAtTerminal);
     return {status, out.str(), err.str()};
 }

@@ -34,7 +34,7 @@ protected:
 ScanRun ScanFor(scan::Reader reader, const std::vector<std::string>& arguments) {
     std::ostringstream out;
     std::ostringstream err;
-    const int status = scan::RunScanCommand(arguments, out, err, reader);
+    const int status = scan::RunScanCommand(arguments, out, err, kAtTerminal, reader);
     return {status, out.str(), err.str()};
 }
 

@@ -4,16 +4,19 @@ set(scan_tests ${CMAKE_CURRENT_LIST_DIR})
 tavrino_unit_test(tavrino_scan_tests
     ${scan_tests}/ScanCommandTest.cpp
     ${scan_tests}/ScanCommandCallsTest.cpp
+    ${scan_tests}/ScanDevicesTest.cpp
     ${scan_tests}/ShownTextTest.cpp
     ${scan_tests}/boot/BootDriversTest.cpp
     ${scan_tests}/export/RegistryExportTest.cpp
     ${scan_tests}/loading/RegistryFilesDialectTest.cpp
     ${scan_tests}/options/OptionTableTest.cpp
+    ${scan_tests}/options/ScanOptionsTest.cpp
     ${scan_tests}/output/PortFieldsTest.cpp
     ${scan_tests}/output/PortOutputTest.cpp
     ${scan_tests}/scan/PortDetailsReaderTest.cpp
     ${scan_tests}/scan/PortScanNotesTest.cpp
     ${scan_tests}/selection/TableOrderTest.cpp
+    ${scan_tests}/text/FileNotesTest.cpp
     ${scan_tests}/text/NamePatternTest.cpp
     ${scan_tests}/text/OutputBufferTest.cpp
     ${scan_tests}/text/TextEscapesTest.cpp

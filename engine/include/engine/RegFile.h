@@ -2,9 +2,12 @@
 // would hold them.
 #pragma once
 
+#include <windows.h>
+
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,6 +35,12 @@ struct RegFileOptions {
     // the device and inode numbers of the file, whatever path reached it: so that a tool does
     // not write onto a file it reads.
     std::function<void(unsigned long long device, unsigned long long inode)> opened;
+    // A file loaded that holds not a byte is an error, not a file that loads nothing: for
+    // exports, which a copy that failed leaves so. Its includes may still be empty.
+    bool emptyIsError = false;
+    // Told of each key that a key line sets (not one it deletes), once for each line, with its
+    // root and its path below it: what the files hold beside what the registry ends with.
+    std::function<void(HKEY root, std::u16string_view path)> keySet;
 };
 
 // Loads the file into the registry; on any error loads nothing at all and returns the error.

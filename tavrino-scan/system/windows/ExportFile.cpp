@@ -108,6 +108,12 @@ HANDLE CreateBeside(const std::string& target, std::string& created) {
 ExportFile OpenExportFile(const std::string& path, const FileIdentities& read) {
     ExportFile opened;
     const std::wstring wide = engine::WideFromUtf8(path);
+    // As POSIX systems tell it, where Windows would say that access is denied.
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        opened.error = std::strerror(EISDIR);
+        return opened;
+    }
     const Found found = Look(wide);
     opened.error = Refusal(found, read);
     if (!opened.error.empty()) {

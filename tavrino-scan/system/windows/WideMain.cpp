@@ -3,6 +3,7 @@
 #include "ScanCommand.h"
 #include "engine/WideText.h"
 #include "output/StandardOutput.h"
+#include "system/CommandLineConventions.h"
 #include "system/windows/ConsoleOutput.h"
 
 #include <cstdio>
@@ -51,8 +52,9 @@ int wmain(int argc, wchar_t** argv) {
         }
         std::set_new_handler(nullptr);
         // In a console JSON and CSV escape what it would act on.
-        status = scan::RunScanCommand(
-            arguments, out, err, consoleOutput ? scan::Reader::kTerminal : scan::Reader::kProgram);
+        status =
+            scan::RunScanCommand(arguments, out, err, scan::StandardInputIsTerminal(),
+                                 consoleOutput ? scan::Reader::kTerminal : scan::Reader::kProgram);
     } catch (const std::bad_alloc&) {
         // As when a file cannot be loaded, whatever part of the run needed the memory.
         out.flush();

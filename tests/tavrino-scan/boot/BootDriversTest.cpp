@@ -6,6 +6,7 @@
 #include "support/RegistryReading.h"
 
 #include "ScanCommand.h"
+#include "ScanRun.h"
 #include "boot/BootDrivers.h"
 #include "fake/Registry.h"
 #include "output/PortOutput.h"
@@ -158,7 +159,7 @@ TEST_P(BootRun, ScanListsThePortsTheDriversGive) {
     list.Enumerate();
     std::ostringstream ports;
     const std::unique_ptr<scan::PortOutput> lines =
-        scan::MakePortOutput(scan::OutputFormat::kLines, false, ports);
+        scan::MakePortOutput(scan::OutputChoices(), ports);
     for (UINT i = 0; i < list.GetCount(); ++i) {
         lines->Print(list.GetAt(i), nullptr);
     }
@@ -274,11 +275,11 @@ TEST_F(BootCommand, StartsTheDriversOnlyWhenAsked) {
     const std::string file = File(Instance("01", "COM7:") + Serial("Serial", Index(5)));
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(0, scan::RunScanCommand({"--boot", "--table", file}, out, err));
+    EXPECT_EQ(0, scan::RunScanCommand({"--boot", "--table", file}, out, err, kAtTerminal));
     EXPECT_EQ("COM5:\tSerial\nCOM7:\t\n", out.str());
     EXPECT_EQ("", err.str());
     std::ostringstream plain;
-    EXPECT_EQ(0, scan::RunScanCommand({file}, plain, err));
+    EXPECT_EQ(0, scan::RunScanCommand({file}, plain, err, kAtTerminal));
     EXPECT_EQ("COM7:\t\n", plain.str());
 }
 
@@ -287,7 +288,7 @@ TEST_F(BootCommand, KeyThatCannotBeWrittenEndsWithStatusOneAndNoPorts) {
     fake::ScriptAnswer("RegCreateKeyExW", 1, ERROR_INVALID_PARAMETER);
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(1, scan::RunScanCommand({"--boot", file}, out, err));
+    EXPECT_EQ(1, scan::RunScanCommand({"--boot", file}, out, err, kAtTerminal));
     EXPECT_EQ("", out.str());
     EXPECT_EQ("tavrino-scan: --boot: cannot write HKEY_LOCAL_MACHINE\\Drivers\\Active\\01: "
               "registry error 87\n",
@@ -298,7 +299,7 @@ TEST_F(BootCommand, KeyThatCannotBeWrittenEndsWithStatusOneAndNoPorts) {
 TEST_F(BootCommand, HelpNamesTheBootAndItsVerboseLines) {
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(0, scan::RunScanCommand({"--help"}, out, err));
+    EXPECT_EQ(0, scan::RunScanCommand({"--help"}, out, err, kAtTerminal));
     for (const char* part : {"--boot", "Drivers\\BuiltIn", "--ignore-active",
                              "with --boot, each driver not started or unnamed"}) {
         EXPECT_NE(out.str().find(part), std::string::npos) << part;

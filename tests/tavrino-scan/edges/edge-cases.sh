@@ -424,19 +424,72 @@ case_console_output() {
             '"FriendlyName"="Gerät ✓"' | iconv -f UTF-8 -t UTF-16LE
     } >"$work/Exporté/Gerät.reg"
     cd "$work"
-    on_console 'Exporté\Gerät.reg'
+    on_console 'Exporté\Gerät.reg' || true
     grep -qF "COM1:" "$work/console" && grep -qF "Gerät ✓" "$work/console" ||
         fail "the console does not show the port as its letters: $(cat "$work/console")"
-    on_console 'Exporté\Fehlt-Ü.reg'
+    on_console 'Exporté\Fehlt-Ü.reg' || true
     grep -qF 'Exporté\Fehlt-Ü.reg: cannot read the file' "$work/console" ||
         fail "the console does not show the message as its letters: $(cat "$work/console")"
 }
 
-# What the terminal shows of the program's run on a console, in $work/console.
+# What the terminal shows of the program's run on a console, in $work/console; its status is
+# the program's.
 on_console() { # arguments...
     local command
     command="$(printf '%q ' "${emulator[@]}" "$program" "$@")"
-    timeout 60 script -qec "$command" /dev/null </dev/null >"$work/console" || true
+    timeout 60 script -qec "$command" /dev/null </dev/null >"$work/console"
+}
+
+# With no file argument the tool reads standard input, but not from a terminal (a console),
+# where it says what it needs instead.
+case_no_file_at_terminal() {
+    local status=0
+    on_console --table || status=$?
+    grep -qF "no registry file given, and standard input is a terminal" "$work/console" ||
+        fail "no usage error at a terminal: $(cat "$work/console")"
+    [[ $status == 2 ]] || fail "status $status at a terminal"
+    expect_status 0 --table <"$fixtures/sample-device.reg"
+    expect_output "$expected/sample-device-table.txt"
+}
+
+# A folder's exports, a copy that failed among them, each a device of its own: on Windows the
+# tool expands the wildcard, keeping the folder as written, and prints what Linux prints.
+case_each_folder() {
+    cd "$fixtures"
+    if [[ $platform == win32 ]]; then
+        expect_status 1 --each 'exports/*.reg'
+    else
+        expect_status 1 --each exports/*.reg
+    fi
+    expect_output "$expected/each.txt"
+    expect_errors "exports/handheld-3.reg: the file is empty: not a byte in it"
+    expect_status 1 --each 'exports/none-*.reg' exports/scanner.reg
+    grep -qF "exports/scanner.reg	COM9:	Bluetooth" "$work/out" ||
+        fail "the file after a pattern that matches none was not scanned: $(cat "$work/out")"
+}
+
+# The help as the system's tools write it: its quotes, its manual, and on Windows /?.
+case_help_conventions() {
+    expect_status 0 --help
+    cp "$work/out" "$work/help"
+    if [[ $platform == win32 ]]; then
+        grep -qF '"COM[1-3]:"' "$work/help" && grep -qF 'tavrino-scan.txt' "$work/help" ||
+            fail "the help is not Windows': $(cat "$work/help")"
+        expect_status 0 '/?'
+        expect_output "$work/help"
+    else
+        grep -qF "'COM[1-3]:'" "$work/help" && grep -qF 'man tavrino-scan' "$work/help" ||
+            fail "the help is not Linux': $(cat "$work/help")"
+        expect_status 1 '/?'
+        expect_errors "/?: cannot read the file"
+    fi
+}
+
+# A folder is no file to write an export to, on either system.
+case_export_onto_folder() {
+    mkdir "$work/folder"
+    expect_status 1 "--export=$(system_path "$work/folder")" "$fixtures/sample-device.reg"
+    expect_errors "tavrino-scan: --export: cannot write $(system_path "$work/folder"): Is a directory"
 }
 
 "case_${case_name//-/_}"

@@ -46,14 +46,14 @@ TEST(PortFields, KeysAndLabelsInTheOrderTheFormatsWriteThem) {
         keys.push_back(field.key);
         labels.push_back(field.label);
     }
-    EXPECT_EQ(keys,
-              (std::vector<std::string>{"port", "description", "source", "activeKey", "driverKey",
-                                        "dll", "prefix", "index", "friendlyName",
-                                        "unimodemFriendlyName", "key", "address", "channel"}));
-    EXPECT_EQ(labels,
-              (std::vector<std::string>{"port", "description", "source", "active key", "driver key",
-                                        "Dll", "Prefix", "Index", "FriendlyName",
-                                        "Unimodem\\FriendlyName", "key", "address", "Channel"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"port", "description", "source", "activeKey",
+                                              "driverKey", "dll", "prefix", "index", "friendlyName",
+                                              "unimodemFriendlyName", "key", "address", "channel",
+                                              "sameNameAs"}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"port", "description", "source", "active key",
+                                                "driver key", "Dll", "Prefix", "Index",
+                                                "FriendlyName", "Unimodem\\FriendlyName", "key",
+                                                "address", "Channel", "same name as"}));
     EXPECT_EQ(std::string(scan::kPortFields[scan::kFirstDetailField].key), "source");
 }
 
@@ -71,7 +71,7 @@ TEST(PortFields, ADriverShowsItsKeysAndNoBluetoothField) {
     EXPECT_EQ(Values(*entry, details),
               (std::vector<std::string>{"COM3:", "Modem", "driver", "Drivers\\Active\\12",
                                         "Drivers\\BuiltIn\\Modem", "modem.dll", "COM", "3", "Modem",
-                                        "null", "null", "null", "null"}));
+                                        "null", "null", "null", "null", "null"}));
 }
 
 TEST(PortFields, ABluetoothPortShowsItsKeyAddressAndChannelOnly) {
@@ -86,7 +86,7 @@ TEST(PortFields, ABluetoothPortShowsItsKeyAddressAndChannelOnly) {
               (std::vector<std::string>{
                   "COM3:", "Modem", "bluetooth", "null", "null", "null", "null", "null", "null",
                   "null", "Software\\Microsoft\\Bluetooth\\Serial\\Ports\\000A3A5B6C7D",
-                  "000A3A5B6C7D", "4294967295"}));
+                  "000A3A5B6C7D", "4294967295", "null"}));
 }
 
 } // namespace

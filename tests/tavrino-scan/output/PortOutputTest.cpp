@@ -54,7 +54,7 @@ TEST_F(ScanOutput, OutputThatDoesNotFitFailsTheRunInEveryFormat) {
             FillingBuffer filling(room);
             std::ostream out(&filling);
             std::ostringstream err;
-            EXPECT_EQ(scan::RunScanCommand(arguments, out, err), 1)
+            EXPECT_EQ(scan::RunScanCommand(arguments, out, err, kAtTerminal), 1)
                 << testing::PrintToString(arguments);
             EXPECT_EQ(err.str(), "tavrino-scan: cannot write standard output\n");
             EXPECT_EQ(filling.taken, room);

@@ -53,6 +53,13 @@ phrases=(
     'a backslash stays one backslash' 'tavrino-scan --table device.reg' '--boot -D BOARD_ROOT='
     '| jq'
 )
+# Several devices' exports, and the Linux page's parts only.
+phrases+=('--each --table exports/*.reg' "--match='COM[1-3]:'" 'SIGPIPE' '--bom')
+for phrase in '%TEMP%' 'STATUS_CONTROL_C_EXIT' 'cmd.exe passes wildcards'; do
+    if grep -qF -- "$phrase" "$work/unwrapped.txt"; then
+        fail "the Windows part \"$phrase\""
+    fi
+done
 mapfile -t -O "${#phrases[@]}" phrases <"$limits"
 for phrase in "${phrases[@]}"; do
     grep -qF -- "$phrase" "$work/unwrapped.txt" || fail "no \"$phrase\""

@@ -1,14 +1,19 @@
-# Runs tavrino-scan with ARGUMENTS (a ;-list), under EMULATOR when it names one (valgrind), with
-# the file INPUT, when given, on standard input, and compares its exit status with
-# EXPECTED_STATUS, when EXPECTED_OUTPUT names a file, its standard output with that file byte
-# for byte (a file of its own: CMake's variables take CR LF as LF), and, when ERRORS_MATCH is
-# given, its standard error with that regular expression.
+# Runs tavrino-scan with ARGUMENTS (a ;-list), under EMULATOR when it names one (valgrind), in
+# the folder FOLDER when given, with the file INPUT, when given, on standard input, and
+# compares its exit status with EXPECTED_STATUS, when EXPECTED_OUTPUT names a file, its
+# standard output with that file byte for byte (a file of its own: CMake's variables take
+# CR LF as LF), and, when ERRORS_MATCH is given, its standard error with that regular
+# expression.
 if(INPUT)
     set(input INPUT_FILE ${INPUT})
 endif()
 execute_process(COMMAND mktemp OUTPUT_VARIABLE output_file OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(FOLDER)
+    set(folder WORKING_DIRECTORY ${FOLDER})
+endif()
 execute_process(COMMAND ${EMULATOR} ${SCAN} ${ARGUMENTS}
     ${input}
+    ${folder}
     RESULT_VARIABLE status
     OUTPUT_FILE ${output_file}
     ERROR_VARIABLE errors)

@@ -73,7 +73,8 @@ TEST_F(ScanDetails, VerboseTellsEachPortsKeysUnderItsLine) {
 TEST_F(ScanDetails, JsonIsOneArrayOfAnObjectPerPortWithNullForWhatIsMissing) {
     const ScanRun run = Scan({"--format=json", "--table", Registry()});
     EXPECT_EQ(run.status, 0);
-    const std::string driverNulls = "\"key\": null, \"address\": null, \"channel\": null}";
+    const std::string driverNulls =
+        "\"key\": null, \"address\": null, \"channel\": null, \"sameNameAs\": null}";
     EXPECT_EQ(
         run.out,
         "[\n"
@@ -101,7 +102,7 @@ TEST_F(ScanDetails, JsonIsOneArrayOfAnObjectPerPortWithNullForWhatIsMissing) {
             "\"prefix\": null, \"index\": null, \"friendlyName\": null, "
             "\"unimodemFriendlyName\": null, \"key\": "
             "\"HKEY_LOCAL_MACHINE\\\\Software\\\\Microsoft\\\\Bluetooth\\\\Serial\\\\Ports\\\\"
-            "000A3A5B6C7D\", \"address\": \"000A3A5B6C7D\", \"channel\": 1}\n"
+            "000A3A5B6C7D\", \"address\": \"000A3A5B6C7D\", \"channel\": 1, \"sameNameAs\": null}\n"
             "]\n");
 }
 
@@ -126,9 +127,9 @@ TEST_F(ScanDetails, CsvHasAHeaderOfTheJsonKeysAndARecordPerPort) {
     const ScanRun run = Scan({"--format=csv", "--source=bluetooth", Registry()});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "port,description,source,activeKey,driverKey,dll,prefix,index,friendlyName,"
-                       "unimodemFriendlyName,key,address,channel\r\n"
+                       "unimodemFriendlyName,key,address,channel,sameNameAs\r\n"
                        "COM8:,Bluetooth,bluetooth,,,,,,,,HKEY_LOCAL_MACHINE\\Software\\Microsoft\\"
-                       "Bluetooth\\Serial\\Ports\\000A3A5B6C7D,000A3A5B6C7D,1\r\n");
+                       "Bluetooth\\Serial\\Ports\\000A3A5B6C7D,000A3A5B6C7D,1,\r\n");
 }
 
 // The options a run is given and what it prints; a case is named by its options.
@@ -170,12 +171,12 @@ INSTANTIATE_TEST_SUITE_P(
             "Active\\\\1\", \"driverKey\": \"D\", \"dll\": null, \"prefix\": null, "
             "\"index\": null, \"friendlyName\": \"a\\\",\\u000a\\\\\\u0009\xC3\xA9\", "
             "\"unimodemFriendlyName\": null, \"key\": null, \"address\": null, "
-            "\"channel\": null}\n]\n"},
+            "\"channel\": null, \"sameNameAs\": null}\n]\n"},
         OptionsCase{{"--format=csv"},
                     "port,description,source,activeKey,driverKey,dll,prefix,index,friendlyName,"
-                    "unimodemFriendlyName,key,address,channel\r\n"
+                    "unimodemFriendlyName,key,address,channel,sameNameAs\r\n"
                     "COM1:,\"a\"\",\n\\\t\xC3\xA9\",driver,HKEY_LOCAL_MACHINE\\Drivers\\Active\\1,"
-                    "D,,,,\"a\"\",\n\\\t\xC3\xA9\",,,,\r\n"}));
+                    "D,,,,\"a\"\",\n\\\t\xC3\xA9\",,,,,\r\n"}));
 
 // A comma, a CR or a LF alone is reason enough to quote a field.
 TEST_F(ScanDetails, CsvQuotesAFieldOfACommaOrALineBreakAlone) {
@@ -223,12 +224,12 @@ TEST_F(ScanDetails, NothingOfAPortIsCarriedToTheNext) {
     const std::string ports = "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Bluetooth\\Serial\\Ports\\";
     EXPECT_EQ(run.out,
               "port,description,source,activeKey,driverKey,dll,prefix,index,friendlyName,"
-              "unimodemFriendlyName,key,address,channel\r\n"
+              "unimodemFriendlyName,key,address,channel,sameNameAs\r\n"
               "COM5:,Serial,driver,HKEY_LOCAL_MACHINE\\Drivers\\Active\\10,Drivers\\Serial,"
-              "a.dll,COM,5,Serial,Cable,,,\r\n"
+              "a.dll,COM,5,Serial,Cable,,,,\r\n"
               "COM8:,Bluetooth,bluetooth,,,,,,,," +
-                  ports + "000A3A5B6C7D,000A3A5B6C7D,1\r\n" + "COM9:,Bluetooth,bluetooth,,,,,,,," +
-                  ports + "000A3A5B6C7E,000A3A5B6C7E,\r\n");
+                  ports + "000A3A5B6C7D,000A3A5B6C7D,1,\r\n" + "COM9:,Bluetooth,bluetooth,,,,,,,," +
+                  ports + "000A3A5B6C7E,000A3A5B6C7E,,\r\n");
 }
 
 // The reader's storage goes from port to port, in whichever order the sources come.
@@ -293,7 +294,7 @@ TEST_F(ScanDetails, NoPortsIsAnEmptyArrayOrAHeaderAlone) {
     EXPECT_EQ(Scan({"--format=json", empty}).out, "[]\n");
     EXPECT_EQ(Scan({"--format=csv", empty}).out,
               "port,description,source,activeKey,driverKey,dll,prefix,index,friendlyName,"
-              "unimodemFriendlyName,key,address,channel\r\n");
+              "unimodemFriendlyName,key,address,channel,sameNameAs\r\n");
     EXPECT_EQ(Scan({"-v", empty}).out, "");
 }
 
@@ -326,16 +327,16 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{
             {"--match=COM5:", "--format=csv"},
             "port,description,source,activeKey,driverKey,dll,prefix,index,friendlyName,"
-            "unimodemFriendlyName,key,address,channel\r\n"
+            "unimodemFriendlyName,key,address,channel,sameNameAs\r\n"
             "COM5:,,driver,HKEY_LOCAL_MACHINE\\Drivers\\Active\\10,Drivers\\BuiltIn\\Serial1,"
-            "au16550.dll,COM,5,,Serial Cable on COM5:,,,\r\n"},
+            "au16550.dll,COM,5,,Serial Cable on COM5:,,,,\r\n"},
         OptionsCase{{"--source=bluetooth", "--format=json", "--match=COM5:"},
                     "[]\n",
                     "tavrino-scan: 4 ports found, and none passes --source=bluetooth "
                     "--match='COM5:'\n"},
         OptionsCase{{"--match=COM9:", "--format=csv", "--table"},
                     "port,description,source,activeKey,driverKey,dll,prefix,index,friendlyName,"
-                    "unimodemFriendlyName,key,address,channel\r\n",
+                    "unimodemFriendlyName,key,address,channel,sameNameAs\r\n",
                     "tavrino-scan: 4 ports found, and none passes --match='COM9:'\n"},
         OptionsCase{{"--source=bluetooth", "--match=*5"},
                     "",
@@ -413,13 +414,13 @@ TEST_F(ScanDetails, OptionValuesItDoesNotKnowAreUsageErrors) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--format=xml", file},
          "tavrino-scan: --format is lines, json, jsonl or csv, not 'xml'\n"},
-        {{"--format", "JSON", file},
-         "tavrino-scan: --format is lines, json, jsonl or csv, not 'JSON'\n"},
+        {{"--format", "JSONS", file},
+         "tavrino-scan: --format is lines, json, jsonl or csv, not 'JSONS'\n"},
         {{"--source=usb", file}, "tavrino-scan: --source is driver or bluetooth, not 'usb'\n"},
         {{file, "--format"}, "tavrino-scan: --format needs lines, json, jsonl or csv\n"},
         {{file, "--match"}, "tavrino-scan: --match needs a PATTERN\n"},
         {{file, "--export"}, "tavrino-scan: --export needs a FILE\n"},
-        {{"--verbos", file}, "tavrino-scan: unknown option '--verbos'\n"},
+        {{"--verbosely", file}, "tavrino-scan: unknown option '--verbosely'\n"},
         {{"--table=yes", file}, "tavrino-scan: --table takes no value\n"},
         {{"--match=COM[", file},
          "tavrino-scan: --match: the pattern 'COM[' has a '[' without the ']' that ends its set\n"},

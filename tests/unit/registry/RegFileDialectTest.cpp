@@ -320,3 +320,57 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<StrictCase>& info) { return std::string(info.param.what); });
 
 } // namespace
+
+namespace {
+
+// A copy that failed leaves a file of no byte: for exports it is an error, as an export that
+// holds only its header is; a file of blanks or comments, a device tool's placeholder, and an
+// empty file it includes still load nothing with a warning.
+TEST_F(RegFileDialect, FileOfNoByteIsAnErrorWhenAskedAndOnlyThen) {
+    engine::RegFileOptions options;
+    options.emptyIsError = true;
+    const std::optional<engine::RegFileError> error = engine::LoadRegText("", "copy.reg", options);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->ToString(), "copy.reg: the file is empty: not a byte in it");
+    for (const std::string& bytes :
+         {std::string("\r\n"), std::string("\xEF\xBB\xBF"), std::string("; nothing else\r\n")}) {
+        EXPECT_FALSE(engine::LoadRegText(bytes, "device.reg", options)) << bytes;
+    }
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"top.reg", "[HKEY_LOCAL_MACHINE\\Top]\r\n#include \"empty.reg\"\r\n"}, {"empty.reg", ""}};
+    EXPECT_FALSE(engine::LoadRegTexts(files, options));
+}
+
+// FE FF is UTF-16 in the other byte order, which no registry editor writes: told as such, not
+// as the zero byte it holds.
+TEST_F(RegFileDialect, BigEndianUtf16IsToldAsSuch) {
+    std::string bytes = "\xFE\xFF";
+    for (char c : kVersion5) {
+        bytes += '\0';
+        bytes += c;
+    }
+    const std::optional<engine::RegFileError> error = engine::LoadRegText(bytes, "device.reg");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->ToString(), "device.reg: UTF-16 big-endian is not a registry editor's "
+                                 "format: save it as UTF-16 LE or REGEDIT4");
+}
+
+// Each key a key line sets, once, with its root: what the files hold, which the registry they
+// build may no longer show.
+TEST_F(RegFileDialect, EveryKeyLineThatSetsAKeyIsTold) {
+    std::vector<std::pair<HKEY, std::u16string>> told;
+    engine::RegFileOptions options;
+    options.keySet = [&told](HKEY root, std::u16string_view path) {
+        told.emplace_back(root, std::u16string(path));
+    };
+    Load("REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Existing]\r\n");
+    ASSERT_FALSE(engine::LoadRegText(kRegedit4 + "[HKEY_LOCAL_MACHINE\\Drivers\\Active\\01]\r\n"
+                                                 "[-HKEY_LOCAL_MACHINE\\Drivers\\Active]\r\n"
+                                                 "[HKEY_CURRENT_USER\\Settings]\r\n",
+                                     "device.reg", options));
+    const std::vector<std::pair<HKEY, std::u16string>> expected = {
+        {HKEY_LOCAL_MACHINE, u"Drivers\\Active\\01"}, {HKEY_CURRENT_USER, u"Settings"}};
+    EXPECT_EQ(told, expected);
+}
+
+} // namespace
