@@ -130,7 +130,8 @@ void WriteSyntheticExport(std::ostream& out, std::size_t instances, ExportFormat
     for (std::size_t i = 0; i < instances / 8; ++i) {
         writer.Key("Software\\Microsoft\\Bluetooth\\Serial\\Ports\\0002C7" +
                    Number(i, names.width));
-        writer.String("Port", "COM" + std::to_string(100000 + i));
+        // Numbered after every driver's port, so that no name repeats at any size.
+        writer.String("Port", "COM" + std::to_string(instances + i));
         writer.End();
     }
 }
