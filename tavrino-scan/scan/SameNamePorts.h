@@ -29,8 +29,8 @@ struct PortOrigin {
     std::u16string Key() const;
 };
 
-// The names and origins are kept in blocks that never move, and the names found by an open
-// table of their places: a port costs no allocation of its own.
+// Each port costs its place in a table and the subkey's name, kept in blocks that never move:
+// the names are the list's own, which keeps its entries until the scan's findings are told.
 class SameNamePorts {
 public:
     // A port as the scan adds it: from the subkey name of its section. Where a port before it
@@ -42,31 +42,27 @@ public:
 
 private:
     struct Port {
-        std::uint32_t name; // its place in names_
-        PortOrigin origin;
+        const PortEntry* entry;
+        std::uint32_t subkeyAt; // in the blocks: its block, then its place there
+        std::uint16_t subkeyLength;
+        bool bluetooth;
     };
-    struct Name {
-        std::u16string_view folded; // letter case aside, as it is looked up
-        std::u16string_view shown;  // as the first port has it
-        std::size_t hash;
-        PortOrigin first;
-        DWORD count;
+    struct Repeat {
+        std::uint32_t first; // the ports' places in ports_
+        std::uint32_t port;
     };
 
-    std::u16string_view Keep(std::u16string_view text);
-    std::u16string_view Folded(const PortEntry& entry);
-    // The place in slots_ of the folded name, or of the empty slot it would take.
-    std::size_t SlotOf(std::u16string_view folded, std::size_t hash) const;
+    void Keep(std::u16string_view text, Port& port);
+    PortOrigin OriginOf(const Port& port) const;
+    // The place in slots_ of the port's name, or of the empty slot it would take.
+    std::size_t SlotOf(const PortEntry& entry, std::size_t hash) const;
     void Grow();
 
     std::vector<std::unique_ptr<char16_t[]>> blocks_;
-    std::size_t blockUnits_ = 0;       // the last block's size
-    std::size_t used_ = 0;             // and how much of it holds text
-    std::vector<std::uint32_t> slots_; // a Name's place in names_, or kEmpty; half full at most
-    std::vector<Name> names_;
-    std::vector<Port> later_;  // the ports after the first of their name
-    std::size_t repeated_ = 0; // names added more than once
-    std::u16string folded_;
+    std::size_t used_ = 0;             // of the last block
+    std::vector<std::uint32_t> slots_; // a port's place in ports_, or kEmpty; half full at most
+    std::vector<Port> ports_;          // every port, in the order added
+    std::vector<Repeat> repeats_;      // the ports after the first of their name
 };
 
 } // namespace scan
