@@ -1,31 +1,10 @@
 #include "RecentParents.h"
 
+#include "engine/Utf.h"
+
 #include <new>
 
 namespace engine::registry {
-
-namespace {
-
-// Four units a step, where the first three are not it: the steps' reads do not wait on each
-// other.
-std::size_t UnitsBeforeNull(const char16_t* text) {
-    for (std::size_t length = 0;; length += 4) {
-        if (text[length] == 0) {
-            return length;
-        }
-        if (text[length + 1] == 0) {
-            return length + 1;
-        }
-        if (text[length + 2] == 0) {
-            return length + 2;
-        }
-        if (text[length + 3] == 0) {
-            return length + 3;
-        }
-    }
-}
-
-} // namespace
 
 // One `\` at the start and one at the end name nothing; any other empty name finds nothing.
 Key* RecentParents::Find(Key& from, const char16_t* path) {

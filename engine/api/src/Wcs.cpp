@@ -1,3 +1,5 @@
+#include "engine/Utf.h"
+
 #include <windows.h>
 
 namespace {
@@ -8,23 +10,8 @@ WCHAR FoldAscii(WCHAR c) {
 
 } // namespace
 
-// Four units a step, where the first three are not the null: the steps' reads do not wait on
-// each other.
 std::size_t wcslen(const WCHAR* text) {
-    for (std::size_t length = 0;; length += 4) {
-        if (text[length] == 0) {
-            return length;
-        }
-        if (text[length + 1] == 0) {
-            return length + 1;
-        }
-        if (text[length + 2] == 0) {
-            return length + 2;
-        }
-        if (text[length + 3] == 0) {
-            return length + 3;
-        }
-    }
+    return engine::UnitsBeforeNull(text);
 }
 
 int _wcsnicmp(const WCHAR* left, const WCHAR* right, std::size_t count) {

@@ -20,6 +20,25 @@ inline bool IsSurrogate(char16_t unit) {
     return (unit & 0xF800) == 0xD800;
 }
 
+// The units of a text before its null, four a step, where the first three are not it: the
+// steps' reads do not wait on each other.
+inline std::size_t UnitsBeforeNull(const char16_t* text) {
+    for (std::size_t length = 0;; length += 4) {
+        if (text[length] == 0) {
+            return length;
+        }
+        if (text[length + 1] == 0) {
+            return length + 1;
+        }
+        if (text[length + 2] == 0) {
+            return length + 2;
+        }
+        if (text[length + 3] == 0) {
+            return length + 3;
+        }
+    }
+}
+
 // Longest UTF-8 form of one code point.
 const std::size_t kMostUtf8Bytes = 4;
 
