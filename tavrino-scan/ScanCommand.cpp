@@ -37,7 +37,7 @@ bool ScanDevice(const ScanOptions& options, PortOutput& output, PortSelection& s
         return false;
     }
     selection.Finish();
-    findings.names.Note(notes);
+    findings.names.Note(list, notes);
     if (!options.boot) {
         HintAtBoot(findings.driverInstances, options.each, notes);
     }

@@ -70,4 +70,8 @@ char16_t FoldedNameUnit(char16_t unit) {
     return registry::FoldName(unit);
 }
 
+std::uint32_t FoldedNameHash(std::u16string_view name) {
+    return registry::HashName(name);
+}
+
 } // namespace engine

@@ -27,7 +27,8 @@ public:
             section == kActiveDrivers ? PortSource::kDriver : PortSource::kBluetooth;
         PortDetails* details = withDetails_ ? &reader_.Read(source, subkeyName, key) : nullptr;
         const PortEntry& entry = list_.GetAt(index);
-        const std::optional<PortOrigin> first = findings_.names.Add(entry, source, subkeyName);
+        const std::optional<PortOrigin> first =
+            findings_.names.Add(list_, index, source, subkeyName);
         if (details && first) {
             details->sameNameAs.Assign(first->Key());
         }

@@ -17,22 +17,15 @@ namespace {
 const std::size_t kBlockUnits = 1 << 16;
 const std::uint32_t kEmpty = 0xFFFFFFFF;
 
-// FNV-1a over the name's units, letter case aside.
-std::size_t HashOf(const PortEntry& entry) {
-    std::uint32_t hash = 2166136261u;
-    for (char16_t unit : ViewOf(entry.PortName)) {
-        hash = (hash ^ engine::FoldedNameUnit(unit)) * 16777619u;
-    }
-    return hash;
-}
-
-bool SameName(const PortEntry& left, const PortEntry& right) {
-    const std::u16string_view a = ViewOf(left.PortName);
-    const std::u16string_view b = ViewOf(right.PortName);
+bool SameName(std::u16string_view a, std::u16string_view b) {
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) {
                return engine::FoldedNameUnit(x) == engine::FoldedNameUnit(y);
            });
+}
+
+std::u16string_view NameAt(const PortList& list, std::uint32_t index) {
+    return ViewOf(list.GetAt(index).PortName);
 }
 
 } // namespace
@@ -61,42 +54,48 @@ PortOrigin SameNamePorts::OriginOf(const Port& port) const {
                       std::u16string_view(at, port.subkeyLength)};
 }
 
-std::size_t SameNamePorts::SlotOf(const PortEntry& entry, std::size_t hash) const {
+std::size_t SameNamePorts::SlotOf(const PortList& list, std::u16string_view name,
+                                  std::uint32_t hash) const {
     const std::size_t mask = slots_.size() - 1;
-    std::size_t slot = hash & mask;
-    while (slots_[slot] != kEmpty && !SameName(*ports_[slots_[slot]].entry, entry)) {
-        slot = (slot + 1) & mask;
-    }
-    return slot;
-}
-
-// Only the first port of each name has a slot; the names are hashed again from the list's
-// entries, which costs the table no memory of its own for them.
-void SameNamePorts::Grow() {
-    slots_.assign(std::max<std::size_t>(64, slots_.size() * 2), kEmpty);
-    std::vector<bool> later(ports_.size(), false);
-    for (const Repeat& repeat : repeats_) {
-        later[repeat.port] = true;
-    }
-    for (std::size_t port = 0; port < ports_.size(); ++port) {
-        if (!later[port]) {
-            const PortEntry& entry = *ports_[port].entry;
-            slots_[SlotOf(entry, HashOf(entry))] = static_cast<std::uint32_t>(port);
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        if (slots_[slot] == kEmpty) {
+            return slot;
+        }
+        const Port& port = ports_[slots_[slot]];
+        if (port.hash == hash && SameName(NameAt(list, port.listIndex), name)) {
+            return slot;
         }
     }
 }
 
-std::optional<PortOrigin> SameNamePorts::Add(const PortEntry& entry, PortSource source,
+// Only the first port of each name has a slot, found again by the hash it keeps.
+void SameNamePorts::Grow() {
+    slots_.assign(std::max<std::size_t>(64, slots_.size() * 2), kEmpty);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t place = 0; place < ports_.size(); ++place) {
+        if (!ports_[place].repeat) {
+            std::size_t slot = ports_[place].hash & mask;
+            while (slots_[slot] != kEmpty) {
+                slot = (slot + 1) & mask;
+            }
+            slots_[slot] = static_cast<std::uint32_t>(place);
+        }
+    }
+}
+
+std::optional<PortOrigin> SameNamePorts::Add(const PortList& list, UINT index, PortSource source,
                                              LPCWSTR subkeyName) {
     if (2 * (ports_.size() - repeats_.size() + 1) > slots_.size()) {
         Grow();
     }
-    const std::size_t slot = SlotOf(entry, HashOf(entry));
-    Port port{&entry, 0, 0, source == PortSource::kBluetooth};
+    const std::u16string_view name = NameAt(list, index);
+    const std::uint32_t hash = engine::FoldedNameHash(name);
+    const std::size_t slot = SlotOf(list, name, hash);
+    Port port{index, hash, 0, 0, source == PortSource::kBluetooth, slots_[slot] != kEmpty};
     Keep(subkeyName, port);
     const std::uint32_t place = static_cast<std::uint32_t>(ports_.size());
     ports_.push_back(port);
-    if (slots_[slot] == kEmpty) {
+    if (!port.repeat) {
         slots_[slot] = place;
         return std::nullopt;
     }
@@ -104,7 +103,7 @@ std::optional<PortOrigin> SameNamePorts::Add(const PortEntry& entry, PortSource 
     return OriginOf(ports_[slots_[slot]]);
 }
 
-void SameNamePorts::Note(std::ostream& notes) const {
+void SameNamePorts::Note(const PortList& list, std::ostream& notes) const {
     if (repeats_.empty()) {
         return;
     }
@@ -119,7 +118,7 @@ void SameNamePorts::Note(std::ostream& notes) const {
         while (end < repeats.size() && repeats[end].first == first) {
             ++end;
         }
-        notes << "tavrino-scan: " << Printable(ViewOf(ports_[first].entry->PortName))
+        notes << "tavrino-scan: " << Printable(NameAt(list, ports_[first].listIndex))
               << " is listed " << end - i + 1 << " times, from";
         const char* between = " ";
         for (std::size_t j = i; j <= end; ++j) {

@@ -5,7 +5,7 @@
 
 #include "scan/PortDetails.h"
 
-#include "ports/PortEntry.h"
+#include "ports/PortList.h"
 
 #include <windows.h>
 
@@ -29,23 +29,27 @@ struct PortOrigin {
     std::u16string Key() const;
 };
 
-// Each port costs its place in a table and the subkey's name, kept in blocks that never move:
-// the names are the list's own, which keeps its entries until the scan's findings are told.
+// Each port costs its place in a table, its name's hash and its subkey's name, kept in blocks
+// that never move: the port names are the list's own, which keeps its entries until the scan's
+// findings are told.
 class SameNamePorts {
 public:
-    // A port as the scan adds it: from the subkey name of its section. Where a port before it
-    // has its name, letter case aside, the first of them.
-    std::optional<PortOrigin> Add(const PortEntry& entry, PortSource source, LPCWSTR subkeyName);
+    // A port as the scan adds it: the list's entry at index, from the subkey name of its
+    // section. Where a port before it has its name, letter case aside, the first of them.
+    std::optional<PortOrigin> Add(const PortList& list, UINT index, PortSource source,
+                                  LPCWSTR subkeyName);
     // A line for each name added more than once, in the order first added, with where each
     // port of it comes from, below HKEY_LOCAL_MACHINE.
-    void Note(std::ostream& notes) const;
+    void Note(const PortList& list, std::ostream& notes) const;
 
 private:
     struct Port {
-        const PortEntry* entry;
+        std::uint32_t listIndex;
+        std::uint32_t hash;
         std::uint32_t subkeyAt; // in the blocks: its block, then its place there
         std::uint16_t subkeyLength;
         bool bluetooth;
+        bool repeat; // a port after the first of its name, which has no slot
     };
     struct Repeat {
         std::uint32_t first; // the ports' places in ports_
@@ -55,7 +59,7 @@ private:
     void Keep(std::u16string_view text, Port& port);
     PortOrigin OriginOf(const Port& port) const;
     // The place in slots_ of the port's name, or of the empty slot it would take.
-    std::size_t SlotOf(const PortEntry& entry, std::size_t hash) const;
+    std::size_t SlotOf(const PortList& list, std::u16string_view name, std::uint32_t hash) const;
     void Grow();
 
     std::vector<std::unique_ptr<char16_t[]>> blocks_;

@@ -109,6 +109,26 @@ TEST_F(ScanDevices, APortNameListedMoreThanOnceIsToldOnceInEveryFormat) {
     EXPECT_EQ(Occurrences(verbose, "  same name as:"), 2u) << verbose;
 }
 
+// Among hundreds of names, each repeat still finds the first of its name, however many came
+// between them, and names alike in no more than their hashes' low bits stay apart.
+TEST_F(ScanDevices, RepeatsAmongManyNamesAreToldAgainstTheirFirst) {
+    std::string body;
+    for (int port = 0; port < 300; ++port) {
+        body += Instance("a" + std::to_string(port), "COM" + std::to_string(port) + ":");
+    }
+    body += Instance("b1", "com0:") + Instance("b2", "COM299:") + Instance("b3", "COM150:") +
+            Instance("b4", "COM150:");
+    const ScanRun run = Scan({Export("device.reg", body)});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "tavrino-scan: COM0: is listed 2 times, from Drivers\\Active\\a0, "
+                       "Drivers\\Active\\b1: the device lists every one\n"
+                       "tavrino-scan: COM150: is listed 3 times, from Drivers\\Active\\a150, "
+                       "Drivers\\Active\\b3, Drivers\\Active\\b4: the device lists every one\n"
+                       "tavrino-scan: COM299: is listed 2 times, from Drivers\\Active\\a299, "
+                       "Drivers\\Active\\b2: the device lists every one\n");
+    EXPECT_EQ(Occurrences(run.out, "\n"), 304u);
+}
+
 // Excel takes a CSV for UTF-8 only after its byte order mark; nothing else changes.
 TEST_F(ScanDevices, ByteOrderMarkStartsEveryFormatAndChangesNothingElse) {
     const std::string file = Export("device.reg", Instance("01", "COM1:"));

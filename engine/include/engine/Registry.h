@@ -14,6 +14,8 @@ namespace engine {
 
 // A unit of a key or value name as the registry compares names, letter case aside.
 char16_t FoldedNameUnit(char16_t unit);
+// The same for names that differ in letter case alone.
+std::uint32_t FoldedNameHash(std::u16string_view name);
 
 // Empties the four roots and forgets every open handle.
 void ClearRegistry();
