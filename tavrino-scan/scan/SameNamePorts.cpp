@@ -9,6 +9,7 @@
 #include "ports/RegistryPaths.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace scan {
 namespace {
@@ -61,8 +62,7 @@ std::size_t SameNamePorts::SlotOf(const PortList& list, std::u16string_view name
         if (slots_[slot] == kEmpty) {
             return slot;
         }
-        const Port& port = ports_[slots_[slot]];
-        if (port.hash == hash && SameName(NameAt(list, port.listIndex), name)) {
+        if (ports_[slots_[slot]].hash == hash && SameName(NameAt(list, slots_[slot]), name)) {
             return slot;
         }
     }
@@ -85,13 +85,16 @@ void SameNamePorts::Grow() {
 
 std::optional<PortOrigin> SameNamePorts::Add(const PortList& list, UINT index, PortSource source,
                                              LPCWSTR subkeyName) {
+    if (index != ports_.size()) {
+        throw std::invalid_argument("a port added out of the list's order");
+    }
     if (2 * (ports_.size() - repeats_.size() + 1) > slots_.size()) {
         Grow();
     }
     const std::u16string_view name = NameAt(list, index);
     const std::uint32_t hash = engine::FoldedNameHash(name);
     const std::size_t slot = SlotOf(list, name, hash);
-    Port port{index, hash, 0, 0, source == PortSource::kBluetooth, slots_[slot] != kEmpty};
+    Port port{hash, 0, 0, source == PortSource::kBluetooth, slots_[slot] != kEmpty};
     Keep(subkeyName, port);
     const std::uint32_t place = static_cast<std::uint32_t>(ports_.size());
     ports_.push_back(port);
@@ -118,8 +121,8 @@ void SameNamePorts::Note(const PortList& list, std::ostream& notes) const {
         while (end < repeats.size() && repeats[end].first == first) {
             ++end;
         }
-        notes << "tavrino-scan: " << Printable(NameAt(list, ports_[first].listIndex))
-              << " is listed " << end - i + 1 << " times, from";
+        notes << "tavrino-scan: " << Printable(NameAt(list, first)) << " is listed " << end - i + 1
+              << " times, from";
         const char* between = " ";
         for (std::size_t j = i; j <= end; ++j) {
             const PortOrigin origin = OriginOf(ports_[j == i ? first : repeats[j - 1].port]);

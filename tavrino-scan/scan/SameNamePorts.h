@@ -35,7 +35,8 @@ struct PortOrigin {
 class SameNamePorts {
 public:
     // A port as the scan adds it: the list's entry at index, from the subkey name of its
-    // section. Where a port before it has its name, letter case aside, the first of them.
+    // section; the entries come in the list's order, each once (std::invalid_argument
+    // otherwise). Where a port before it has its name, letter case aside, the first of them.
     std::optional<PortOrigin> Add(const PortList& list, UINT index, PortSource source,
                                   LPCWSTR subkeyName);
     // A line for each name added more than once, in the order first added, with where each
@@ -43,8 +44,8 @@ public:
     void Note(const PortList& list, std::ostream& notes) const;
 
 private:
+    // At the place of its entry in the list.
     struct Port {
-        std::uint32_t listIndex;
         std::uint32_t hash;
         std::uint32_t subkeyAt; // in the blocks: its block, then its place there
         std::uint16_t subkeyLength;
@@ -52,7 +53,7 @@ private:
         bool repeat; // a port after the first of its name, which has no slot
     };
     struct Repeat {
-        std::uint32_t first; // the ports' places in ports_
+        std::uint32_t first; // the ports' places in the list
         std::uint32_t port;
     };
 
@@ -64,7 +65,7 @@ private:
 
     std::vector<std::unique_ptr<char16_t[]>> blocks_;
     std::size_t used_ = 0;             // of the last block
-    std::vector<std::uint32_t> slots_; // a port's place in ports_, or kEmpty; half full at most
+    std::vector<std::uint32_t> slots_; // a port's place, or kEmpty; half full at most
     std::vector<Port> ports_;          // every port, in the order added
     std::vector<Repeat> repeats_;      // the ports after the first of their name
 };
