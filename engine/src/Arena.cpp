@@ -52,15 +52,26 @@ void* Arena::Carve(std::size_t bytes, std::size_t grain) {
     const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(next_);
     char* piece = next_ + (((at + grain - 1) & ~(grain - 1)) - at);
     if (!next_ || static_cast<std::size_t>(end_ - piece) < bytes) {
-        Block* block = static_cast<Block*>(::operator new(kBlockBytes));
-        PrepareFreshPages(block, kBlockBytes);
-        block->next = blocks_;
-        blocks_ = block;
-        piece = reinterpret_cast<char*>(block) + sizeof(Block);
-        end_ = reinterpret_cast<char*>(block) + kBlockBytes;
+        AddBlock();
+        piece = next_;
     }
     next_ = piece + bytes;
     return piece;
+}
+
+void Arena::AddBlock() {
+    const bool largePage = blockCount_ >= kSmallBlocks;
+    const std::size_t bytes = largePage ? kLargePageBytes : kSmallBlockBytes;
+    Block* block = static_cast<Block*>(largePage ? NewLargePage() : ::operator new(bytes));
+    if (!largePage) {
+        PrepareFreshPages(block, bytes);
+    }
+    block->next = blocks_;
+    block->largePage = largePage;
+    blocks_ = block;
+    ++blockCount_;
+    next_ = reinterpret_cast<char*>(block + 1);
+    end_ = reinterpret_cast<char*>(block) + bytes;
 }
 
 void* Arena::TakeLarge(std::size_t bytes) {
@@ -89,8 +100,13 @@ void Arena::GiveBackLarge(void* piece) {
 void Arena::ReleaseAll() {
     while (Block* block = blocks_) {
         blocks_ = block->next;
-        ::operator delete(block);
+        if (block->largePage) {
+            DeleteLargePage(block);
+        } else {
+            ::operator delete(block);
+        }
     }
+    blockCount_ = 0;
     while (Large* large = large_) {
         large_ = large->next;
         ::operator delete(large);

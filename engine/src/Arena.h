@@ -38,11 +38,15 @@ private:
     static const std::size_t kStructureGrain = 8;
     static const std::size_t kMostSmallBytes = 512;
     // A little under 256 KiB, so that the block and the heap's header fill 256 KiB: its pages
-    // are asked for at once, and no more than a block is ever asked for ahead.
-    static const std::size_t kBlockBytes = 256 * 1024 - 32;
+    // are asked for at once, and no more than a block is ever asked for ahead. A registry of
+    // more than these few blocks takes its later blocks a large page each, which it fills as
+    // well: the little ones keep a small registry small.
+    static const std::size_t kSmallBlockBytes = 256 * 1024 - 32;
+    static const std::size_t kSmallBlocks = 8;
 
     struct Block {
         Block* next;
+        bool largePage;
     };
     // Before each large piece.
     struct Large {
@@ -61,12 +65,14 @@ private:
     void* Take(std::size_t bytes, std::size_t grain);
     void GiveBack(void* piece, std::size_t bytes, std::size_t grain);
     void* Carve(std::size_t bytes, std::size_t grain);
+    void AddBlock();
     void* TakeLarge(std::size_t bytes);
     void GiveBackLarge(void* piece);
 
     void* plainFree_[kMostSmallBytes / kPlainGrain + 1] = {};
     void* structureFree_[kMostSmallBytes / kStructureGrain + 1] = {};
     Block* blocks_ = nullptr;
+    std::size_t blockCount_ = 0;
     char* next_ = nullptr; // the rest of the newest block
     char* end_ = nullptr;
     Large* large_ = nullptr;

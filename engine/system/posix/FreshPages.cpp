@@ -1,10 +1,22 @@
 #include "FreshPages.h"
 
 #include <cstdint>
+#include <new>
 #include <sys/mman.h>
 #include <unistd.h>
 
 namespace engine {
+namespace {
+
+// Linux backs a range with large pages when it is aligned to one and advised so; elsewhere,
+// as in a browser's memory, an alignment this large would only waste what it skips.
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+const std::size_t kAlignment = kLargePageBytes;
+#else
+const std::size_t kAlignment = alignof(std::max_align_t);
+#endif
+
+} // namespace
 
 // Linux since 5.14 fills the page tables of a range at once; elsewhere, and on older kernels,
 // which refuse the advice, the pages come at their first write as before.
@@ -21,6 +33,20 @@ void PrepareFreshPages(void* memory, std::size_t bytes) {
     static_cast<void>(memory);
     static_cast<void>(bytes);
 #endif
+}
+
+// A kernel that gives no large pages, or has none free, backs the range with small ones.
+void* NewLargePage() {
+    void* memory = ::operator new(kLargePageBytes, std::align_val_t(kAlignment));
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    madvise(memory, kLargePageBytes, MADV_HUGEPAGE);
+#endif
+    PrepareFreshPages(memory, kLargePageBytes);
+    return memory;
+}
+
+void DeleteLargePage(void* memory) {
+    ::operator delete(memory, std::align_val_t(kAlignment));
 }
 
 } // namespace engine

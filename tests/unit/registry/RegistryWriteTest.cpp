@@ -70,6 +70,29 @@ TEST_F(RegistryWrite, ExistingKeyIsOpenedAsItIs) {
     EXPECT_EQ(u"serial", ReadString(HKEY_LOCAL_MACHINE, u"Drivers\\BuiltIn\\Serial", u"Id"));
 }
 
+// A registry of some megabytes takes memory of another kind once it outgrows the first few
+// blocks; emptied, it starts again from the first kind.
+TEST_F(RegistryWrite, ALargeRegistryReadsBackWholeAndAgainOnceEmptied) {
+    const int keys = 16000;
+    const std::u16string padding(200, u'x');
+    auto name = [](int key) { return engine::FromUtf8(std::to_string(key)); };
+    for (int round = 0; round < 2; ++round) {
+        for (int key = 0; key < keys; ++key) {
+            fake::SetString(HKEY_LOCAL_MACHINE, u"Big\\" + name(key), u"Text",
+                            name(key + round) + padding);
+        }
+        int same = 0;
+        for (int key = 0; key < keys; ++key) {
+            const std::u16string path = u"Big\\" + name(key);
+            same += ReadString(HKEY_LOCAL_MACHINE, path.c_str(), u"Text") ==
+                    name(key + round) + padding;
+        }
+        EXPECT_EQ(keys, same) << round;
+        fake::Reset();
+        EXPECT_EQ(nullptr, OpenOrNull(HKEY_LOCAL_MACHINE, u"Big"));
+    }
+}
+
 struct CreatePath {
     const char16_t* path;
     const char16_t* made; // the key it makes, as a path without its ends' backslashes
