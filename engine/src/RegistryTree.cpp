@@ -56,7 +56,7 @@ Value* Key::ValueToWrite(std::u16string_view name, DWORD type, std::size_t size,
         return value;
     }
     Value* old = values_.At(position);
-    if (old->Fits(size)) {
+    if (old->Fits(type, size)) {
         old->Retype(type, size);
         return old;
     }

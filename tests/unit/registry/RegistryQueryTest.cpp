@@ -147,6 +147,27 @@ TEST_F(RegistryQuery, DeletedValueIsGone) {
     EXPECT_EQ((ValueRead{REG_DWORD, {2, 0, 0, 0}}), ReadValue(key, u"E"));
 }
 
+// A value keeps any name length and any type, on either side of where its header grows, and
+// when set again with a type on the other side, in place or not.
+TEST_F(RegistryQuery, LongNamesAndLargeTypesKeepTheirValues) {
+    const std::vector<BYTE> bytes = {1, 2, 3, 4};
+    const std::vector<BYTE> other = {5, 6, 7, 8};
+    for (std::size_t length : {1u, 0xFFFEu, 0xFFFFu, 0x10000u}) {
+        for (DWORD type : {DWORD{REG_DWORD}, DWORD{0xFFFF}, DWORD{0x10000}, DWORD{0xFFFFFFFF}}) {
+            const std::u16string name(length, u'n');
+            const std::u16string upper(length, u'N');
+            fake::SetValue(HKEY_LOCAL_MACHINE, u"K", name, type, bytes);
+            EXPECT_EQ((ValueRead{type, bytes}), ReadValue(key, upper.c_str())) << length;
+            for (DWORD again : {DWORD{REG_BINARY}, DWORD{0x12345678}, type}) {
+                fake::SetValue(HKEY_LOCAL_MACHINE, u"K", upper, again, other);
+                EXPECT_EQ((ValueRead{again, other}), ReadValue(key, name.c_str())) << length;
+            }
+            fake::DeleteValue(HKEY_LOCAL_MACHINE, u"K", name);
+            EXPECT_EQ(std::nullopt, ReadValue(key, name.c_str())) << length;
+        }
+    }
+}
+
 TEST_F(RegistryQuery, SettingAgainReplacesTheValue) {
     fake::SetString(HKEY_LOCAL_MACHINE, u"K", u"Name", u"COM5:");
     fake::SetDword(HKEY_LOCAL_MACHINE, u"K", u"NAME", 3);
