@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -33,6 +35,11 @@ struct PortDetails {
 
     // Of no port, the texts' storage kept.
     void Clear();
+
+    // The texts above from driverKey on, in the order they are declared.
+    static const std::size_t kTextCount = 7;
+    std::array<KeptText*, kTextCount> Texts();
+    std::array<const KeptText*, kTextCount> Texts() const;
 };
 
 } // namespace scan

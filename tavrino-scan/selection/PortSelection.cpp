@@ -92,8 +92,7 @@ void PortSelection::Found(const PortEntry& entry, PortSource source, const PortD
         passed_.Found(entry, source, details);
         return;
     }
-    kept_.push_back(
-        {&entry, source, details ? std::optional<PortDetails>(*details) : std::nullopt});
+    kept_.push_back({&entry, source, details ? details_.Keep(*details) : kNoDetails});
 }
 
 void PortSelection::Finish() {
@@ -101,9 +100,13 @@ void PortSelection::Finish() {
         return ComesBeforeInTable(left.entry->PortName.Get(), right.entry->PortName.Get());
     });
     for (const KeptPort& port : kept_) {
-        passed_.Found(*port.entry, port.source, port.details ? &*port.details : nullptr);
+        if (port.details != kNoDetails) {
+            details_.CopyTo(port.details, shown_);
+        }
+        passed_.Found(*port.entry, port.source, port.details != kNoDetails ? &shown_ : nullptr);
     }
     kept_.clear();
+    details_.Clear();
 }
 
 } // namespace scan

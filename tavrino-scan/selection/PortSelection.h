@@ -6,10 +6,11 @@
 
 #include "options/ScanOptions.h"
 #include "scan/FoundPorts.h"
+#include "selection/KeptDetails.h"
 
-#include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace scan {
 
@@ -25,11 +26,13 @@ public:
     void NoteIfNonePassed() const;
 
 private:
+    // Small, so that sorting moves little: the details stay where they were kept.
     struct KeptPort {
         const PortEntry* entry;
         PortSource source;
-        std::optional<PortDetails> details;
+        std::size_t details; // its place in details_, or kNoDetails
     };
+    static const std::size_t kNoDetails = static_cast<std::size_t>(-1);
 
     bool Passes(const PortEntry& entry, PortSource source);
     void NoteNonePassed() const;
@@ -37,7 +40,9 @@ private:
     FoundPorts& passed_;
     std::ostream& notes_;
     const SelectionChoices choices_;
-    std::deque<KeptPort> kept_; // grows without moving what it holds
+    std::vector<KeptPort> kept_;
+    KeptDetails details_;
+    PortDetails shown_; // the details of the kept port told last
     std::size_t found_ = 0;
     std::size_t passedCount_ = 0;
     std::optional<std::string> nameWithColon_; // of a port of the source asked for

@@ -15,6 +15,7 @@ tavrino_unit_test(tavrino_scan_tests
     ${scan_tests}/output/PortOutputTest.cpp
     ${scan_tests}/scan/PortDetailsReaderTest.cpp
     ${scan_tests}/scan/PortScanNotesTest.cpp
+    ${scan_tests}/selection/KeptDetailsTest.cpp
     ${scan_tests}/selection/TableOrderTest.cpp
     ${scan_tests}/text/FileNotesTest.cpp
     ${scan_tests}/text/NamePatternTest.cpp
