@@ -7,8 +7,8 @@
 // 8-byte aligned. For one thread.
 //
 // Source gives `static void* Get(std::size_t bytes)` (null without memory), `static void
-// Put(void* block)` and `static void Fresh(void* memory, std::size_t bytes)`, told of the
-// frames of each new span.
+// Put(void* block)` and `static void Fresh(void* frame, std::size_t bytes)`, told of each frame
+// as a class takes it, so that no page is asked for before some class needs it.
 #pragma once
 
 #include <climits>
@@ -130,6 +130,7 @@ private:
         }
         char* frame = nextFrame_;
         nextFrame_ += kFrame;
+        Source::Fresh(frame, kFrame);
         reinterpret_cast<FrameHeader*>(frame)->blockClass = blockClass;
         at_[blockClass] = frame + kFrameHeader;
         end_[blockClass] = frame + kFrame;
@@ -148,7 +149,6 @@ private:
         const std::size_t frames = (kSpan - skipped) / kFrame;
         nextFrame_ = span + skipped;
         framesEnd_ = nextFrame_ + frames * kFrame;
-        Source::Fresh(nextFrame_, frames * kFrame);
         reinterpret_cast<FrameHeader*>(nextFrame_)->previousSpan = lastSpan_;
         lastSpan_ = span;
         return true;

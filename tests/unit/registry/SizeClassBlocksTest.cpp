@@ -236,12 +236,12 @@ TEST_F(SizeClassBlocksTest, NullWithoutMemory) {
 TEST_F(SizeClassBlocksTest, NullWhenOnlyTheSpanCanBeHad) {
     RecordingSource::refuses = [](std::size_t) { return !RecordingSource::got.empty(); };
     EXPECT_EQ(nullptr, blocks_->Allocate(32));
-    ASSERT_EQ(1u, RecordingSource::fresh.size());
+    ASSERT_EQ(1u, RecordingSource::got.size());
     RecordingSource::refuses = nullptr;
     const Held held = Allocate(32);
     ASSERT_NE(nullptr, held.block);
     EXPECT_TRUE(InFrames(held));
-    EXPECT_EQ(1u, RecordingSource::fresh.size()) << "the first span's frames left unused";
+    EXPECT_EQ(2u, RecordingSource::got.size()) << "the first span's frames left unused";
 }
 
 // Without the map a frame would not be told from the source's blocks, so it waits unused.
@@ -277,7 +277,7 @@ TEST_F(SizeClassBlocksTest, ManyBlocksReleasedShuffledAndTakenAgainStayApart) {
         ASSERT_NE(nullptr, Allocate(size).block);
     }
     ExpectIntactAndApart(held_);
-    const std::size_t spans = RecordingSource::fresh.size();
+    const std::size_t frames = RecordingSource::fresh.size();
     std::vector<Held> released = held_;
     std::shuffle(released.begin(), released.end(), std::mt19937(5));
     for (const Held& held : released) {
@@ -294,7 +294,7 @@ TEST_F(SizeClassBlocksTest, ManyBlocksReleasedShuffledAndTakenAgainStayApart) {
         EXPECT_TRUE(size > 256 || before.count(held.block)) << "a small block not reused";
     }
     ExpectIntactAndApart(held_);
-    EXPECT_EQ(spans, RecordingSource::fresh.size());
+    EXPECT_EQ(frames, RecordingSource::fresh.size());
 }
 
 // The memory of many small blocks is little more than their sizes: none carries a header.
@@ -334,7 +334,7 @@ TEST_F(SizeClassBlocksTest, AllMemoryStaysReachable) {
             }
         }
     }
-    EXPECT_GT(RecordingSource::fresh.size(), 2u);
+    EXPECT_GT(RecordingSource::got.size(), 3u) << "a few spans at least";
     EXPECT_EQ(RecordingSource::live.size(), reached.size());
 }
 
