@@ -1,8 +1,8 @@
 // LocalAlloc and LocalFree of a program on the engine, recording nothing. The port scan takes a
 // few small blocks for each port and gives most back at once, which costs the C heap far more
 // than the scan's own work: small blocks come from size classes of their own
-// (engine/SizeClassBlocks.h), carved from chunks of the program's operator new whose pages are
-// asked for at once. The program runs one thread.
+// (engine/SizeClassBlocks.h), carved from spans of the program's operator new whose pages are
+// asked for at once; larger ones are operator new's own. The program runs one thread.
 #include "FreshPages.h"
 
 #include "engine/SizeClassBlocks.h"
@@ -17,7 +17,7 @@ namespace {
 struct OperatorNew {
     static void* Get(std::size_t bytes) { return ::operator new(bytes, std::nothrow); }
     static void Put(void* block) { ::operator delete(block); }
-    static void Fresh(void* chunk, std::size_t bytes) { engine::PrepareFreshPages(chunk, bytes); }
+    static void Fresh(void* memory, std::size_t bytes) { engine::PrepareFreshPages(memory, bytes); }
 };
 
 engine::SizeClassBlocks<OperatorNew> localHeap;

@@ -1,14 +1,17 @@
 // Small blocks from size classes of their own, for allocators that a program calls millions of
 // times with small sizes, where a system heap takes far longer for each: blocks up to 256
-// bytes are carved from 64 KiB chunks and kept for reuse once freed; larger ones are the
-// source's. Each block has its class in the 8 bytes before it, which keep the source's 8-byte
-// alignment. For one thread.
+// bytes are carved from frames of 16 KiB and kept for reuse once freed; larger ones are the
+// source's, handed out as it gives them. A small block carries nothing of its own: its frame,
+// aligned to its size, holds blocks of one class and that class at its start, and a map of the
+// frames tells a small block from one of the source's without touching the block. Blocks are
+// 8-byte aligned. For one thread.
 //
 // Source gives `static void* Get(std::size_t bytes)` (null without memory), `static void
-// Put(void* block)` and `static void Fresh(void* chunk, std::size_t bytes)`, told of each new
-// chunk.
+// Put(void* block)` and `static void Fresh(void* frame, std::size_t bytes)`, told of each frame
+// as a class takes it, so that no page is asked for before some class needs it.
 #pragma once
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -22,80 +25,142 @@ public:
 
     // Null without memory.
     void* Allocate(std::size_t bytes) noexcept {
-        const std::size_t blockClass =
-            bytes > kLargest ? kLarge : (bytes == 0 ? 1 : (bytes + kGrain - 1) / kGrain);
-        char* block = nullptr;
-        if (blockClass != kLarge) {
-            block = SmallBlock(blockClass);
-        } else if (bytes < SIZE_MAX - kHeader) {
-            // Past the largest class before it is rounded, so that no size wraps to a small one.
-            block = static_cast<char*>(Source::Get(kHeader + bytes));
+        if (bytes > kLargest) {
+            return Source::Get(bytes);
         }
-        if (!block) {
-            return nullptr;
+        const std::size_t blockClass = bytes == 0 ? 1 : (bytes + kGrain - 1) / kGrain;
+        const std::size_t size = blockClass * kGrain;
+        if (FreeBlock* reused = free_[blockClass]) {
+            free_[blockClass] = reused->next;
+            return reused;
         }
-        ClassOf(block) = blockClass;
-        return block + kHeader;
+        if (static_cast<std::size_t>(end_[blockClass] - at_[blockClass]) < size &&
+            !TakeFrame(blockClass)) {
+            // A block of the source's own is told apart as well as any large one.
+            return Source::Get(size);
+        }
+        char* block = at_[blockClass];
+        at_[blockClass] += size;
+        return block;
     }
 
     void Release(void* memory) noexcept {
         if (!memory) {
             return;
         }
-        char* block = static_cast<char*>(memory) - kHeader;
-        const std::size_t blockClass = ClassOf(block);
-        if (blockClass == kLarge) {
-            Source::Put(block);
+        const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(memory);
+        if (!IsFrame(address >> kFrameShift)) {
+            Source::Put(memory);
             return;
         }
-        FreeBlock* freed = reinterpret_cast<FreeBlock*>(block);
-        freed->next = free_[blockClass];
-        free_[blockClass] = freed;
+        const FrameHeader* header =
+            reinterpret_cast<const FrameHeader*>(address & ~std::uintptr_t(kFrame - 1));
+        FreeBlock* freed = static_cast<FreeBlock*>(memory);
+        freed->next = free_[header->blockClass];
+        free_[header->blockClass] = freed;
     }
-
-    static const std::size_t kHeader = 8;
 
 private:
     static const std::size_t kGrain = 8;
     static const std::size_t kLargest = 256;
-    static const std::size_t kChunk = 64 * 1024 - 32;
-    static const std::size_t kLarge = 0; // the class of a block of the source's own
+    static const std::size_t kClasses = kLargest / kGrain + 1; // class 0 unused
+    static const unsigned kFrameShift = 14;
+    static const std::size_t kFrame = std::size_t(1) << kFrameShift;
+    static const std::size_t kFrameHeader = 16;
+    // One frame more than it holds whole, however the source aligns it.
+    static const std::size_t kSpan = 17 * kFrame;
+
+    // Addresses past 48 bits are never frames: no system in use hands them out, and the map's
+    // top level stays small.
+    static const unsigned kPointerBits = sizeof(void*) * CHAR_BIT;
+    static const unsigned kAddressBits = kPointerBits < 48 ? kPointerBits : 48;
+    static const unsigned kLeafShift = 17; // frames a leaf holds, one bit each: 16 KiB
+    typedef std::uint32_t Word;
+    static const unsigned kWordBits = 32;
+    static const std::size_t kLeafBytes = (std::size_t(1) << kLeafShift) / CHAR_BIT;
+    static const std::size_t kLeaves = std::size_t(1) << (kAddressBits - kFrameShift - kLeafShift);
 
     struct FreeBlock {
         FreeBlock* next;
     };
 
-    static std::size_t& ClassOf(char* block) { return *reinterpret_cast<std::size_t*>(block); }
+    struct FrameHeader {
+        std::size_t blockClass;
+        // In a span's first frame: the span before it, so that every span stays reachable, as
+        // a leak check sees them, however many the program keeps.
+        void* previousSpan;
+    };
+    static_assert(sizeof(FrameHeader) <= kFrameHeader, "a frame's header fits before its blocks");
 
-    // A block of the class from its free list, else from the chunk; null without memory.
-    char* SmallBlock(std::size_t blockClass) noexcept {
-        if (FreeBlock* reused = free_[blockClass]) {
-            free_[blockClass] = reused->next;
-            return reinterpret_cast<char*>(reused);
+    bool IsFrame(std::uintptr_t frame) const noexcept {
+        const std::uintptr_t leaf = frame >> kLeafShift;
+        if (leaf >= kLeaves || !leaves_[leaf]) {
+            return false;
         }
-        const std::size_t bytes = kHeader + blockClass * kGrain;
-        if (static_cast<std::size_t>(end_ - at_) < bytes) {
-            char* chunk = static_cast<char*>(Source::Get(kChunk));
-            if (!chunk) {
-                return nullptr;
-            }
-            Source::Fresh(chunk, kChunk);
-            // Each chunk holds the last one's address first: all stay reachable, as a leak
-            // check sees them, however many the program keeps.
-            std::memcpy(chunk, &lastChunk_, sizeof lastChunk_);
-            lastChunk_ = chunk;
-            at_ = chunk + kHeader;
-            end_ = chunk + kChunk;
-        }
-        char* block = at_;
-        at_ += bytes;
-        return block;
+        const std::size_t bit = frame & ((std::uintptr_t(1) << kLeafShift) - 1);
+        return (leaves_[leaf][bit / kWordBits] >> (bit % kWordBits)) & 1;
     }
 
-    FreeBlock* free_[kLargest / kGrain + 1] = {};
-    char* lastChunk_ = nullptr;
-    char* at_ = nullptr;
-    char* end_ = nullptr;
+    // False without memory for its leaf: the frame is then left for a later try.
+    bool RecordFrame(std::uintptr_t frame) noexcept {
+        const std::uintptr_t leaf = frame >> kLeafShift;
+        if (leaf >= kLeaves) {
+            return false;
+        }
+        if (!leaves_[leaf]) {
+            Word* bits = static_cast<Word*>(Source::Get(kLeafBytes));
+            if (!bits) {
+                return false;
+            }
+            std::memset(bits, 0, kLeafBytes);
+            leaves_[leaf] = bits;
+        }
+        const std::size_t bit = frame & ((std::uintptr_t(1) << kLeafShift) - 1);
+        leaves_[leaf][bit / kWordBits] |= Word(1) << (bit % kWordBits);
+        return true;
+    }
+
+    // The class's next frame, from the span, else from a new one; false without memory.
+    bool TakeFrame(std::size_t blockClass) noexcept {
+        if (nextFrame_ == framesEnd_ && !TakeSpan()) {
+            return false;
+        }
+        if (!RecordFrame(reinterpret_cast<std::uintptr_t>(nextFrame_) >> kFrameShift)) {
+            return false;
+        }
+        char* frame = nextFrame_;
+        nextFrame_ += kFrame;
+        Source::Fresh(frame, kFrame);
+        reinterpret_cast<FrameHeader*>(frame)->blockClass = blockClass;
+        at_[blockClass] = frame + kFrameHeader;
+        end_[blockClass] = frame + kFrame;
+        return true;
+    }
+
+    // Only the frames wholly inside the span are used, so that no frame holds memory of anyone
+    // else's.
+    bool TakeSpan() noexcept {
+        char* span = static_cast<char*>(Source::Get(kSpan));
+        if (!span) {
+            return false;
+        }
+        const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(span);
+        const std::size_t skipped = (kFrame - start % kFrame) % kFrame;
+        const std::size_t frames = (kSpan - skipped) / kFrame;
+        nextFrame_ = span + skipped;
+        framesEnd_ = nextFrame_ + frames * kFrame;
+        reinterpret_cast<FrameHeader*>(nextFrame_)->previousSpan = lastSpan_;
+        lastSpan_ = span;
+        return true;
+    }
+
+    FreeBlock* free_[kClasses] = {};
+    char* at_[kClasses] = {};
+    char* end_[kClasses] = {};
+    char* nextFrame_ = nullptr;
+    char* framesEnd_ = nullptr;
+    void* lastSpan_ = nullptr;
+    Word* leaves_[kLeaves] = {};
 };
 
 } // namespace engine

@@ -1,7 +1,8 @@
 // The program's operator new and delete on Windows. Windows' heap takes several times as long
 // as glibc's malloc for each small block (under Wine some 90 ns for a block and its free), and
 // a load makes millions of them: small blocks come from size classes of their own
-// (engine/SizeClassBlocks.h), carved from chunks of the C heap. The program runs one thread.
+// (engine/SizeClassBlocks.h), carved from spans of the C heap; larger ones are malloc's own. The
+// program runs one thread.
 #include "engine/SizeClassBlocks.h"
 
 #include <cstddef>
