@@ -9,13 +9,14 @@
 #include "ports/RegistryPaths.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace scan {
 namespace {
 
 // A subkey's name is at most 255 units, so one always fits a block.
-const std::size_t kBlockUnits = 1 << 16;
+const std::size_t kBlockBytes = 1 << 16;
 const std::uint32_t kEmpty = 0xFFFFFFFF;
 
 bool SameName(std::u16string_view a, std::u16string_view b) {
@@ -39,20 +40,33 @@ std::u16string PortOrigin::Key() const {
 }
 
 void SameNamePorts::Keep(std::u16string_view text, Port& port) {
-    if (blocks_.empty() || text.size() > kBlockUnits - used_) {
-        blocks_.push_back(std::make_unique<char16_t[]>(kBlockUnits));
+    port.narrow = std::all_of(text.begin(), text.end(), [](char16_t unit) { return unit < 0x100; });
+    const std::size_t bytes = text.size() * (port.narrow ? 1 : 2);
+    if (blocks_.empty() || bytes > kBlockBytes - used_) {
+        blocks_.push_back(std::make_unique<unsigned char[]>(kBlockBytes));
         used_ = 0;
     }
-    std::copy(text.begin(), text.end(), blocks_.back().get() + used_);
+    unsigned char* at = blocks_.back().get() + used_;
+    if (port.narrow) {
+        std::transform(text.begin(), text.end(), at,
+                       [](char16_t unit) { return static_cast<unsigned char>(unit); });
+    } else {
+        std::memcpy(at, text.data(), bytes);
+    }
     port.subkeyAt = static_cast<std::uint32_t>((blocks_.size() - 1) << 16 | used_);
     port.subkeyLength = static_cast<std::uint16_t>(text.size());
-    used_ += text.size();
+    used_ += bytes;
 }
 
 PortOrigin SameNamePorts::OriginOf(const Port& port) const {
-    const char16_t* at = blocks_[port.subkeyAt >> 16].get() + (port.subkeyAt & 0xFFFF);
-    return PortOrigin{port.bluetooth ? PortSource::kBluetooth : PortSource::kDriver,
-                      std::u16string_view(at, port.subkeyLength)};
+    const unsigned char* at = blocks_[port.subkeyAt >> 16].get() + (port.subkeyAt & 0xFFFF);
+    std::u16string name(port.subkeyLength, u'\0');
+    if (port.narrow) {
+        std::copy(at, at + port.subkeyLength, name.begin());
+    } else {
+        std::memcpy(name.data(), at, port.subkeyLength * sizeof(char16_t));
+    }
+    return PortOrigin{port.bluetooth ? PortSource::kBluetooth : PortSource::kDriver, name};
 }
 
 std::size_t SameNamePorts::SlotOf(const PortList& list, std::u16string_view name,
@@ -94,7 +108,7 @@ std::optional<PortOrigin> SameNamePorts::Add(const PortList& list, UINT index, P
     const std::u16string_view name = NameAt(list, index);
     const std::uint32_t hash = engine::FoldedNameHash(name);
     const std::size_t slot = SlotOf(list, name, hash);
-    Port port{hash, 0, 0, source == PortSource::kBluetooth, slots_[slot] != kEmpty};
+    Port port{hash, 0, 0, source == PortSource::kBluetooth, slots_[slot] != kEmpty, false};
     Keep(subkeyName, port);
     const std::uint32_t place = static_cast<std::uint32_t>(ports_.size());
     ports_.push_back(port);

@@ -23,15 +23,15 @@ namespace scan {
 // Where a port comes from: its subkey of Drivers\Active or of the Bluetooth ports.
 struct PortOrigin {
     PortSource source;
-    std::u16string_view subkeyName;
+    std::u16string subkeyName;
 
     // The subkey's path from HKEY_LOCAL_MACHINE, as the details name keys.
     std::u16string Key() const;
 };
 
-// Each port costs its place in a table, its name's hash and its subkey's name, kept in blocks
-// that never move: the port names are the list's own, which keeps its entries until the scan's
-// findings are told.
+// Each port costs its place in a table, its name's hash and its subkey's name, kept in blocks, a
+// byte a unit where every unit fits one, as the subkeys' numbers and addresses do: the port
+// names are the list's own, which keeps its entries until the scan's findings are told.
 class SameNamePorts {
 public:
     // A port as the scan adds it: the list's entry at index, from the subkey name of its
@@ -49,8 +49,9 @@ private:
         std::uint32_t hash;
         std::uint32_t subkeyAt; // in the blocks: its block, then its place there
         std::uint16_t subkeyLength;
-        bool bluetooth;
-        bool repeat; // a port after the first of its name, which has no slot
+        bool bluetooth : 1;
+        bool repeat : 1; // a port after the first of its name, which has no slot
+        bool narrow : 1; // its subkey's name a byte a unit
     };
     struct Repeat {
         std::uint32_t first; // the ports' places in the list
@@ -63,7 +64,7 @@ private:
     std::size_t SlotOf(const PortList& list, std::u16string_view name, std::uint32_t hash) const;
     void Grow();
 
-    std::vector<std::unique_ptr<char16_t[]>> blocks_;
+    std::vector<std::unique_ptr<unsigned char[]>> blocks_;
     std::size_t used_ = 0;             // of the last block
     std::vector<std::uint32_t> slots_; // a port's place, or kEmpty; half full at most
     std::vector<Port> ports_;          // every port, in the order added

@@ -129,6 +129,23 @@ TEST_F(ScanDevices, RepeatsAmongManyNamesAreToldAgainstTheirFirst) {
     EXPECT_EQ(Occurrences(run.out, "\n"), 304u);
 }
 
+// Subkey names of any units are told as they are: Latin-1 ones, and those beyond it.
+TEST_F(ScanDevices, RepeatsNameSubkeysOfAnyUnits) {
+    const std::string file = folder_.Write(
+        "device.reg", "Windows Registry Editor Version 5.00\r\n\r\n" +
+                          Instance("\xC3\xA9t\xC3\xA9", "COM1:") +
+                          Instance("\xE4\xB8\xAD\xE6\x96\x87", "COM1:") + Instance("x", "COM1:"));
+    const ScanRun run = Scan({"--format=jsonl", file});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "tavrino-scan: COM1: is listed 3 times, from Drivers\\Active\\x, "
+                       "Drivers\\Active\\\xC3\xA9t\xC3\xA9, Drivers\\Active\\\xE4\xB8\xAD\xE6\x96"
+                       "\x87: the device lists every one\n");
+    EXPECT_EQ(
+        Occurrences(run.out, "\"sameNameAs\": \"HKEY_LOCAL_MACHINE\\\\Drivers\\\\Active\\\\x\""),
+        2u)
+        << run.out;
+}
+
 // Excel takes a CSV for UTF-8 only after its byte order mark; nothing else changes.
 TEST_F(ScanDevices, ByteOrderMarkStartsEveryFormatAndChangesNothingElse) {
     const std::string file = Export("device.reg", Instance("01", "COM1:"));
