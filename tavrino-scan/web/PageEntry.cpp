@@ -1,5 +1,6 @@
 // What the page calls: the tool's command, run on the files the page wrote into the module's
 // file system, its standard output and standard error kept for the page to read.
+#include "ChunkedOutput.h"
 #include "ScanCommand.h"
 
 #include <emscripten/emscripten.h>
@@ -11,7 +12,7 @@
 
 namespace {
 
-std::string output;
+ChunkedOutput output;
 std::string errors;
 
 // The arguments as the page passes them: each ended by a zero byte.
@@ -35,9 +36,9 @@ extern "C" {
 
 // The exit status the program would end with.
 EMSCRIPTEN_KEEPALIVE int tavrino_scan_run(const char* arguments, std::size_t size) {
-    output.clear();
+    output.Clear();
     errors.clear();
-    std::ostringstream out;
+    std::ostream out(&output);
     std::ostringstream err;
     int status = scan::kFailed;
     try {
@@ -49,17 +50,22 @@ EMSCRIPTEN_KEEPALIVE int tavrino_scan_run(const char* arguments, std::size_t siz
         // As the program says it, whatever part of the run needed the memory.
         err << "tavrino-scan: out of memory\n";
     }
-    output = out.str();
+    out.flush();
     errors = err.str();
     return status;
 }
 
-EMSCRIPTEN_KEEPALIVE const char* tavrino_scan_output() {
-    return output.data();
+// The output in the order it came, chunk by chunk.
+EMSCRIPTEN_KEEPALIVE std::size_t tavrino_scan_output_chunks() {
+    return output.Chunks();
 }
 
-EMSCRIPTEN_KEEPALIVE std::size_t tavrino_scan_output_size() {
-    return output.size();
+EMSCRIPTEN_KEEPALIVE const char* tavrino_scan_output_chunk(std::size_t chunk) {
+    return output.Chunk(chunk);
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t tavrino_scan_output_chunk_size(std::size_t chunk) {
+    return output.ChunkSize(chunk);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tavrino_scan_errors() {
@@ -72,7 +78,7 @@ EMSCRIPTEN_KEEPALIVE std::size_t tavrino_scan_errors_size() {
 
 // The memory of the last run's texts goes back to the module.
 EMSCRIPTEN_KEEPALIVE void tavrino_scan_release() {
-    std::string().swap(output);
+    output.Clear();
     std::string().swap(errors);
 }
 

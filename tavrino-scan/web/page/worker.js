@@ -88,8 +88,18 @@ function run(message) {
         module._free(pointer);
     }
     const heap = module.HEAPU8;
-    const out = module._tavrino_scan_output();
-    const output = heap.slice(out, out + module._tavrino_scan_output_size());
+    const chunks = module._tavrino_scan_output_chunks();
+    let size = 0;
+    for (let chunk = 0; chunk < chunks; chunk++) {
+        size += module._tavrino_scan_output_chunk_size(chunk);
+    }
+    const output = new Uint8Array(size);
+    for (let chunk = 0, at = 0; chunk < chunks; chunk++) {
+        const start = module._tavrino_scan_output_chunk(chunk);
+        const bytes = module._tavrino_scan_output_chunk_size(chunk);
+        output.set(heap.subarray(start, start + bytes), at);
+        at += bytes;
+    }
     const err = module._tavrino_scan_errors();
     const errors = decoder.decode(heap.subarray(err, err + module._tavrino_scan_errors_size()));
     module._tavrino_scan_release();
