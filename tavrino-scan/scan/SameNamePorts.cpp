@@ -72,27 +72,38 @@ PortOrigin SameNamePorts::OriginOf(const Port& port) const {
 std::size_t SameNamePorts::SlotOf(const PortList& list, std::u16string_view name,
                                   std::uint32_t hash) const {
     const std::size_t mask = slots_.size() - 1;
+    const std::uint32_t tag = hash >> placeBits_;
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        if (slots_[slot] == kEmpty) {
+        const std::uint32_t held = slots_[slot];
+        if (held == kEmpty) {
             return slot;
         }
-        if (ports_[slots_[slot]].hash == hash && SameName(NameAt(list, slots_[slot]), name)) {
+        if (held >> placeBits_ == tag && SameName(NameAt(list, PlaceIn(held)), name)) {
             return slot;
         }
     }
 }
 
-// Only the first port of each name has a slot, found again by the hash it keeps.
+// Only the first port of each name has a slot, found again by the hash it keeps. The places
+// get room for twice the ports there are, so that they outgrow it seldom.
 void SameNamePorts::Grow() {
-    slots_.assign(std::max<std::size_t>(64, slots_.size() * 2), kEmpty);
-    const std::size_t mask = slots_.size() - 1;
+    std::size_t slots = std::max<std::size_t>(64, slots_.size());
+    while (2 * (ports_.size() - repeats_.size() + 1) > slots) {
+        slots *= 2;
+    }
+    placeBits_ = 6;
+    while ((std::size_t(1) << placeBits_) <= 2 * (ports_.size() + 1)) {
+        ++placeBits_;
+    }
+    slots_.assign(slots, kEmpty);
+    const std::size_t mask = slots - 1;
     for (std::size_t place = 0; place < ports_.size(); ++place) {
         if (!ports_[place].repeat) {
             std::size_t slot = ports_[place].hash & mask;
             while (slots_[slot] != kEmpty) {
                 slot = (slot + 1) & mask;
             }
-            slots_[slot] = static_cast<std::uint32_t>(place);
+            slots_[slot] = Held(ports_[place].hash, place);
         }
     }
 }
@@ -102,7 +113,8 @@ std::optional<PortOrigin> SameNamePorts::Add(const PortList& list, UINT index, P
     if (index != ports_.size()) {
         throw std::invalid_argument("a port added out of the list's order");
     }
-    if (2 * (ports_.size() - repeats_.size() + 1) > slots_.size()) {
+    if (2 * (ports_.size() - repeats_.size() + 1) > slots_.size() ||
+        ports_.size() + 1 >= (std::size_t(1) << placeBits_)) {
         Grow();
     }
     const std::u16string_view name = NameAt(list, index);
@@ -110,14 +122,15 @@ std::optional<PortOrigin> SameNamePorts::Add(const PortList& list, UINT index, P
     const std::size_t slot = SlotOf(list, name, hash);
     Port port{hash, 0, 0, source == PortSource::kBluetooth, slots_[slot] != kEmpty, false};
     Keep(subkeyName, port);
-    const std::uint32_t place = static_cast<std::uint32_t>(ports_.size());
+    const std::size_t place = ports_.size();
     ports_.push_back(port);
     if (!port.repeat) {
-        slots_[slot] = place;
+        slots_[slot] = Held(hash, place);
         return std::nullopt;
     }
-    repeats_.push_back({slots_[slot], place});
-    return OriginOf(ports_[slots_[slot]]);
+    const std::uint32_t first = PlaceIn(slots_[slot]);
+    repeats_.push_back({first, static_cast<std::uint32_t>(place)});
+    return OriginOf(ports_[first]);
 }
 
 void SameNamePorts::Note(const PortList& list, std::ostream& notes) const {

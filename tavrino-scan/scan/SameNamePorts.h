@@ -65,10 +65,21 @@ private:
     void Grow();
 
     std::vector<std::unique_ptr<unsigned char[]>> blocks_;
-    std::size_t used_ = 0;             // of the last block
-    std::vector<std::uint32_t> slots_; // a port's place, or kEmpty; half full at most
-    std::vector<Port> ports_;          // every port, in the order added
-    std::vector<Repeat> repeats_;      // the ports after the first of their name
+    std::size_t used_ = 0; // of the last block
+    // A slot holds a port's place in its low placeBits_ bits and the top bits of its hash
+    // above them, which tell most other names apart without reading the port; a place is
+    // below 2^placeBits_ - 1, so that no slot held reads as kEmpty.
+    std::uint32_t Held(std::uint32_t hash, std::size_t place) const {
+        return (hash >> placeBits_) << placeBits_ | static_cast<std::uint32_t>(place);
+    }
+    std::uint32_t PlaceIn(std::uint32_t held) const {
+        return held & ((std::uint32_t(1) << placeBits_) - 1);
+    }
+
+    std::vector<std::uint32_t> slots_; // a port held, or kEmpty; half full at most
+    unsigned placeBits_ = 0;
+    std::vector<Port> ports_;     // every port, in the order added
+    std::vector<Repeat> repeats_; // the ports after the first of their name
 };
 
 } // namespace scan

@@ -213,7 +213,9 @@ void RegisterToolBenchmarks(const ToolSetup& setup, const std::vector<std::size_
         const std::string utf16 = WriteExport(setup, ExportFormat::kUtf16, instances);
         const std::string regedit4 = WriteExport(setup, ExportFormat::kRegedit4, instances);
         const double utf16Bytes = static_cast<double>(std::filesystem::file_size(utf16));
-        const int runs = instances <= 10000 ? 9 : instances <= 100000 ? 5 : 3;
+        // Five at the most instances too: a fresh large page's cost varies from run to run
+        // in a virtual machine, whose host may have taken the free pages back.
+        const int runs = instances <= 10000 ? 9 : 5;
         for (ExportFormat format : {ExportFormat::kRegedit4, ExportFormat::kUtf16}) {
             const std::string file = format == ExportFormat::kUtf16 ? utf16 : regedit4;
             const Sizes bytes{static_cast<double>(std::filesystem::file_size(file)), utf16Bytes};
