@@ -1,8 +1,11 @@
 // tavrino-scan.html against the Linux build on the same exports: the load and scan of the
 // page's worker (the view's run, --table --format=json) against the program's, in time and in
 // memory, each the median of its runs, taking turns; the page's whole load from the file
-// chosen to its rows shown; and the page's size. Prints figures; fails only when a program
-// cannot be run.
+// chosen to its rows shown; and the page's size. Then the tool benchmark's own synthetic
+// exports (tests/bench/run.sh's files, written by TAVRINO_WRITE_EXPORT) in each of its
+// formats, with its ratios: against the Linux build, against iconv's decode of the UTF-16
+// export, and the page's memory against that export. Prints figures; fails only when a
+// program cannot be run.
 //   node page-bench.js SIZE... (the instances of each export)
 "use strict";
 
@@ -34,6 +37,17 @@ function nativeRun(args) {
     }
     const kilobytes = Number(result.stderr.toString().trim().split("\n").pop());
     return { seconds, memory: kilobytes * 1024 };
+}
+
+// Seconds of iconv's decode of a UTF-16 export, the cost of reading the file at all.
+function decodeRun(file) {
+    const started = process.hrtime.bigint();
+    const result = spawnSync("iconv", ["-f", "UTF-16", "-t", "UTF-8", file],
+        { stdio: ["ignore", "ignore", "pipe"], maxBuffer: 1 << 30 });
+    if (result.status !== 0) {
+        throw new Error("iconv failed: " + result.stderr);
+    }
+    return Number(process.hrtime.bigint() - started) / 1e9;
 }
 
 // The worker's run of the view's arguments on the file the page was given, and the memory it
@@ -69,7 +83,6 @@ async function measure(size, folder) {
         const webTime = median(web.map((r) => r.seconds));
         const nativeMemory = median(native.map((r) => r.memory));
         const webMemory = Math.max(...web.map((r) => r.memory));
-        const mib = (bytes) => (bytes / (1 << 20)).toFixed(1);
         console.log(`${size} instances (${mib(fileSize)} MiB): load and scan ` +
             `${webTime.toFixed(3)} s in the page, ${nativeTime.toFixed(3)} s native: ` +
             `${(webTime / nativeTime).toFixed(2)} times (aim: within ${kTimeAim}); memory ` +
@@ -78,6 +91,73 @@ async function measure(size, folder) {
             `the page's whole load, from the file chosen to its rows shown, ${whole.toFixed(2)} s`);
     } finally {
         await session.close();
+    }
+}
+
+const mib = (bytes) => (bytes / (1 << 20)).toFixed(1);
+
+function writeSynthetic(folder, size, format) {
+    const file = path.join(folder, `synthetic-${size}.${format}.reg`);
+    const result = spawnSync(process.env.TAVRINO_WRITE_EXPORT, [String(size), format, file],
+        { stdio: ["ignore", "ignore", "pipe"] });
+    if (result.status !== 0) {
+        throw new Error("the export was not written: " + result.stderr);
+    }
+    return file;
+}
+
+const kFormats = [["lines", []], ["json", ["--format=json"]], ["jsonl", ["--format=jsonl"]],
+    ["csv", ["--format=csv"]], ["verbose", ["--verbose"]]];
+
+// One export in one format: the page, the Linux build and iconv taking turns.
+async function measureSyntheticRun(name, file, options, utf16) {
+    const session = await open();
+    try {
+        const { page } = session;
+        await person.choose(page, "#pick-files", [file]);
+        await person.settled(page, 1);
+        const [worker] = page.workers();
+        const args = [...options, "--", path.basename(file)];
+        const fileSize = fs.statSync(file).size;
+        const native = [];
+        const web = [];
+        const decode = [];
+        for (let i = 0; i < kRuns; i++) {
+            native.push(nativeRun([...options, "--", file]));
+            web.push(await pageRun(worker, args, fileSize));
+            decode.push(decodeRun(utf16));
+        }
+        const webTime = median(web.map((r) => r.seconds));
+        const nativeTime = median(native.map((r) => r.seconds));
+        const decodeTime = median(decode);
+        const webMemory = Math.max(...web.map((r) => r.memory));
+        const utf16Size = fs.statSync(utf16).size;
+        console.log(`${name.padEnd(18)}${webTime.toFixed(3).padEnd(9)}` +
+            `${nativeTime.toFixed(3).padEnd(9)}${decodeTime.toFixed(3).padEnd(9)}` +
+            `${(webTime / nativeTime).toFixed(2).padEnd(12)}` +
+            `${(webTime / decodeTime).toFixed(2).padEnd(12)}${mib(webMemory).padEnd(10)}` +
+            `${(webMemory / utf16Size).toFixed(2)}`);
+    } finally {
+        await session.close();
+    }
+}
+
+async function measureSynthetic(sizes, folder) {
+    console.log("\nThe tool benchmark's synthetic exports, medians of " + kRuns + " runs taking " +
+        "turns (page against the Linux build, against iconv's decode of the UTF-16 export, " +
+        "and the page's memory, its heap at the peak and the file, against that export)");
+    console.log("export            page s   linux s  iconv s  page/linux  page/iconv  " +
+        "page MiB  page/UTF-16");
+    for (const size of sizes) {
+        const regedit4 = writeSynthetic(folder, size, "regedit4");
+        const utf16 = writeSynthetic(folder, size, "utf16");
+        await measureSyntheticRun(`regedit4 ${size}`, regedit4, [], utf16);
+        for (const [format, options] of kFormats) {
+            await measureSyntheticRun(`${format === "lines" ? "utf16" : format} ${size}`, utf16,
+                options, utf16);
+        }
+        fs.rmSync(regedit4);
+        fs.rmSync(utf16);
     }
 }
 
@@ -91,6 +171,7 @@ async function measure(size, folder) {
         for (const size of sizes) {
             await measure(size, folder);
         }
+        await measureSynthetic(sizes, folder);
     } finally {
         fs.rmSync(folder, { recursive: true, force: true });
     }
