@@ -3,6 +3,8 @@
 #include "Arguments.h"
 #include "Commands.h"
 #include "Console.h"
+#include "ListLookup.h"
+#include "RemoteMemory.h"
 #include "WholeCell.h"
 
 #include <commctrl.h>
@@ -14,36 +16,25 @@ namespace driver {
 namespace {
 
 std::optional<std::wstring> ReadCellOfAnotherProcess(const CellAddress& cell) {
-    DWORD processId = 0;
-    GetWindowThreadProcessId(cell.list, &processId);
-    HANDLE process =
-        OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
-    if (process == nullptr) {
+    const UniqueHandle process = OpenOwner(cell.list);
+    if (!process) {
         return std::nullopt;
     }
-    auto text = ReadWholeCell(process, cell);
-    CloseHandle(process);
-    return text;
+    return ReadWholeCell(process.get(), cell);
 }
 
 } // namespace
 
 // TITLE CONTROL_ID ROW COLUMN: prints the cell's text and a line feed.
 int Cell(const Arguments& arguments) {
-    const auto id = ParseNumber(arguments[1]);
     const auto row = ParseNumber(arguments[2]);
     const auto column = ParseNumber(arguments[3]);
-    if (!id || !row || !column) {
+    if (!row || !column) {
         return kBadArguments;
     }
-    HWND window = FindWindowTitled(arguments[0]);
-    if (window == nullptr) {
-        return kFailed;
-    }
-    HWND list = GetDlgItem(window, static_cast<int>(*id));
-    if (list == nullptr) {
-        e2e::PrintErrorLine(L"the window has no control " + arguments[1]);
-        return kFailed;
+    HWND list = nullptr;
+    if (const int status = FindListOfWindow(arguments[0], arguments[1], list); status != kDone) {
+        return status;
     }
     const LRESULT rows = SendMessageW(list, LVM_GETITEMCOUNT, 0, 0);
     if (*row >= static_cast<unsigned long>(rows)) {

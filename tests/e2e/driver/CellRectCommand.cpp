@@ -4,6 +4,7 @@
 #include "Arguments.h"
 #include "Commands.h"
 #include "Console.h"
+#include "ListLookup.h"
 #include "RemoteMemory.h"
 
 #include <commctrl.h>
@@ -16,26 +17,18 @@ namespace {
 
 // The list's owner reads and writes the rectangle of LVM_GETSUBITEMRECT in its own memory.
 std::optional<RECT> LabelRect(HWND list, int row, int column) {
-    DWORD processId = 0;
-    GetWindowThreadProcessId(list, &processId);
-    HANDLE process =
-        OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
-    if (process == nullptr) {
+    const UniqueHandle process = OpenOwner(list);
+    if (!process) {
         return std::nullopt;
     }
-    std::optional<RECT> found;
-    {
-        RemoteMemory memory(process, sizeof(RECT));
-        RECT rect = {LVIR_LABEL, column, 0, 0};
-        if (memory.IsValid() && memory.Write(0, &rect, sizeof rect) &&
-            SendMessageW(list, LVM_GETSUBITEMRECT, row, reinterpret_cast<LPARAM>(memory.At(0))) !=
-                0 &&
-            memory.Read(0, &rect, sizeof rect)) {
-            found = rect;
-        }
+    RemoteMemory memory(process.get(), sizeof(RECT));
+    RECT rect = {LVIR_LABEL, column, 0, 0};
+    if (memory.IsValid() && memory.Write(0, &rect, sizeof rect) &&
+        SendMessageW(list, LVM_GETSUBITEMRECT, row, reinterpret_cast<LPARAM>(memory.At(0))) != 0 &&
+        memory.Read(0, &rect, sizeof rect)) {
+        return rect;
     }
-    CloseHandle(process);
-    return found;
+    return std::nullopt;
 }
 
 } // namespace
@@ -43,20 +36,14 @@ std::optional<RECT> LabelRect(HWND list, int row, int column) {
 // TITLE CONTROL_ID ROW COLUMN: prints "left top right bottom" of the cell's text area in
 // screen pixels, cut to what the list shows of it.
 int CellRect(const Arguments& arguments) {
-    const auto id = ParseNumber(arguments[1]);
     const auto row = ParseNumber(arguments[2]);
     const auto column = ParseNumber(arguments[3]);
-    if (!id || !row || !column) {
+    if (!row || !column) {
         return kBadArguments;
     }
-    HWND window = FindWindowTitled(arguments[0]);
-    if (window == nullptr) {
-        return kFailed;
-    }
-    HWND list = GetDlgItem(window, static_cast<int>(*id));
-    if (list == nullptr) {
-        e2e::PrintErrorLine(L"the window has no control " + arguments[1]);
-        return kFailed;
+    HWND list = nullptr;
+    if (const int status = FindListOfWindow(arguments[0], arguments[1], list); status != kDone) {
+        return status;
     }
     auto rect = LabelRect(list, static_cast<int>(*row), static_cast<int>(*column));
     if (!rect) {

@@ -6,8 +6,7 @@
 
 namespace driver {
 
-int ReadListOfWindow(const std::wstring& title, const std::wstring& controlId,
-                     ListContents& contents) {
+int FindListOfWindow(const std::wstring& title, const std::wstring& controlId, HWND& list) {
     const auto id = ParseNumber(controlId);
     if (!id) {
         return kBadArguments;
@@ -16,10 +15,19 @@ int ReadListOfWindow(const std::wstring& title, const std::wstring& controlId,
     if (window == nullptr) {
         return kFailed;
     }
-    HWND list = GetDlgItem(window, static_cast<int>(*id));
+    list = GetDlgItem(window, static_cast<int>(*id));
     if (list == nullptr) {
         e2e::PrintErrorLine(L"the window has no control " + controlId);
         return kFailed;
+    }
+    return kDone;
+}
+
+int ReadListOfWindow(const std::wstring& title, const std::wstring& controlId,
+                     ListContents& contents) {
+    HWND list = nullptr;
+    if (const int status = FindListOfWindow(title, controlId, list); status != kDone) {
+        return status;
     }
     auto read = ReadListControl(list);
     if (!read) {

@@ -7,6 +7,9 @@
 
 namespace driver {
 
+// kDone with list set, or the command's exit code (reason on standard error).
+int FindListOfWindow(const std::wstring& title, const std::wstring& controlId, HWND& list);
+
 // kDone with the contents filled, or the command's exit code (reason on standard error).
 int ReadListOfWindow(const std::wstring& title, const std::wstring& controlId,
                      ListContents& contents);

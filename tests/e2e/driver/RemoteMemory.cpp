@@ -2,6 +2,13 @@
 
 namespace driver {
 
+UniqueHandle OpenOwner(HWND window) {
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    return UniqueHandle(
+        OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId));
+}
+
 RemoteMemory::RemoteMemory(HANDLE process, std::size_t size)
     : process_(process),
       base_(VirtualAllocEx(process, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)) {}

@@ -5,8 +5,17 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <memory>
 
 namespace driver {
+
+struct HandleCloser {
+    void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
+using UniqueHandle = std::unique_ptr<void, HandleCloser>;
+
+// The process that owns the window, opened to read and write its memory; null when it cannot be.
+UniqueHandle OpenOwner(HWND window);
 
 class RemoteMemory {
 public:
