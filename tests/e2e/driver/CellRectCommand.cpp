@@ -1,7 +1,6 @@
 // cell-rect: where one cell of a report-view list control lies on the screen, so that a case
 // can look at the cell's pixels on a screenshot.
 
-#include "Arguments.h"
 #include "Commands.h"
 #include "Console.h"
 #include "ListLookup.h"
@@ -36,16 +35,12 @@ std::optional<RECT> LabelRect(HWND list, int row, int column) {
 // TITLE CONTROL_ID ROW COLUMN: prints "left top right bottom" of the cell's text area in
 // screen pixels, cut to what the list shows of it.
 int CellRect(const Arguments& arguments) {
-    const auto row = ParseNumber(arguments[2]);
-    const auto column = ParseNumber(arguments[3]);
-    if (!row || !column) {
-        return kBadArguments;
-    }
-    HWND list = nullptr;
-    if (const int status = FindListOfWindow(arguments[0], arguments[1], list); status != kDone) {
+    CellAddress cell{};
+    if (const int status = FindCellOfWindow(arguments, cell); status != kDone) {
         return status;
     }
-    auto rect = LabelRect(list, static_cast<int>(*row), static_cast<int>(*column));
+    const HWND list = cell.list;
+    auto rect = LabelRect(list, cell.row, cell.column);
     if (!rect) {
         e2e::PrintErrorLine(L"no cell " + arguments[2] + L" " + arguments[3] + L" to be had");
         return kFailed;

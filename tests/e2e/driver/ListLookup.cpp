@@ -23,6 +23,17 @@ int FindListOfWindow(const std::wstring& title, const std::wstring& controlId, H
     return kDone;
 }
 
+int FindCellOfWindow(const Arguments& arguments, CellAddress& cell) {
+    const auto row = ParseNumber(arguments[2]);
+    const auto column = ParseNumber(arguments[3]);
+    if (!row || !column) {
+        return kBadArguments;
+    }
+    cell.row = static_cast<int>(*row);
+    cell.column = static_cast<int>(*column);
+    return FindListOfWindow(arguments[0], arguments[1], cell.list);
+}
+
 int ReadListOfWindow(const std::wstring& title, const std::wstring& controlId,
                      ListContents& contents) {
     HWND list = nullptr;
