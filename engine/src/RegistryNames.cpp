@@ -70,6 +70,10 @@ char16_t FoldedNameUnit(char16_t unit) {
     return registry::FoldName(unit);
 }
 
+bool SameFoldedName(std::u16string_view left, std::u16string_view right) {
+    return registry::SameName(left, right);
+}
+
 std::uint32_t FoldedNameHash(std::u16string_view name) {
     return registry::HashName(name);
 }

@@ -19,13 +19,6 @@ namespace {
 const std::size_t kBlockBytes = 1 << 16;
 const std::uint32_t kEmpty = 0xFFFFFFFF;
 
-bool SameName(std::u16string_view a, std::u16string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) {
-               return engine::FoldedNameUnit(x) == engine::FoldedNameUnit(y);
-           });
-}
-
 std::u16string_view NameAt(const PortList& list, std::uint32_t index) {
     return ViewOf(list.GetAt(index).PortName);
 }
@@ -78,7 +71,8 @@ std::size_t SameNamePorts::SlotOf(const PortList& list, std::u16string_view name
         if (held == kEmpty) {
             return slot;
         }
-        if (held >> placeBits_ == tag && SameName(NameAt(list, PlaceIn(held)), name)) {
+        if (held >> placeBits_ == tag &&
+            engine::SameFoldedName(NameAt(list, PlaceIn(held)), name)) {
             return slot;
         }
     }

@@ -14,6 +14,8 @@ namespace engine {
 
 // A unit of a key or value name as the registry compares names, letter case aside.
 char16_t FoldedNameUnit(char16_t unit);
+// Whether two names are one name, letter case aside.
+bool SameFoldedName(std::u16string_view left, std::u16string_view right);
 // The same for names that differ in letter case alone.
 std::uint32_t FoldedNameHash(std::u16string_view name);
 
